@@ -1,0 +1,385 @@
+#include "sdl_canvas.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "display/leaves.h"
+#include "pixel_alpha.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr int kMaxTextPixels = 400;
+constexpr int kBytesPerPixel = 4;
+constexpr double kAxisAligned = 1e-9;
+
+Uint8 alphaByte(double alpha) {
+  return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
+}
+
+SDL_Color tint(std::uint32_t rgb, double alpha) {
+  return {static_cast<Uint8>((rgb >> 16) & 0xFFU), static_cast<Uint8>((rgb >> 8) & 0xFFU),
+          static_cast<Uint8>(rgb & 0xFFU), alphaByte(alpha)};
+}
+
+std::runtime_error sdlError(const std::string& what) {
+  return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer& renderer, const Library& library, std::string fontDir)
+    : renderer_(renderer), library_(library), text_(renderer, std::move(fontDir)) {}
+
+SdlCanvas::~SdlCanvas() = default;
+
+void SdlCanvas::preload() { text_.preload(); }
+
+void SdlCanvas::render(const DisplayObject& root, const Matrix& view, const Matrix& matrix) {
+  frameTarget_ = SDL_GetRenderTarget(&renderer_);
+  if (frameTarget_ != nullptr) {
+    SDL_QueryTexture(frameTarget_, nullptr, nullptr, &outWidth_, &outHeight_);
+  } else {
+    SDL_GetRendererOutputSize(&renderer_, &outWidth_, &outHeight_);
+  }
+  pixelsPerPointX_ = std::hypot(view.a, view.b);
+  pixelsPerPointY_ = std::hypot(view.c, view.d);
+  stats_.geometryCalls = 0;
+  stats_.glows = 0;
+  open_ = 0;
+  tracked_ = -1;
+  try {
+    renderContent(root, view * matrix, *this);
+    flush();
+  } catch (...) {
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = nullptr;
+    SDL_SetRenderTarget(&renderer_, frameTarget_);
+    finishFrame();
+    throw;
+  }
+  const bool balanced = open_ == 0;
+  if (!balanced) SDL_SetRenderTarget(&renderer_, frameTarget_);
+  finishFrame();
+  if (!balanced) throw std::logic_error("a filtered group was begun and never ended");
+}
+
+void SdlCanvas::finishFrame() {
+  batchTexture_ = nullptr;
+  open_ = 0;
+  tracked_ = -1;
+  text_.endFrame();
+  ++frame_;
+  if (frame_ % TextCache::kKeepFrames == 0) {
+    std::erase_if(bitmaps_, [this](const auto& kv) {
+      return kv.second.lastUsed + TextCache::kKeepFrames < frame_;
+    });
+  }
+}
+
+// --- batching ---
+
+void SdlCanvas::addQuad(SDL_Texture* texture, const Quad& q, const Matrix& m) {
+  const Point p[4] = {m.apply(Point{q.x0, q.y0}), m.apply(Point{q.x1, q.y0}),
+                      m.apply(Point{q.x1, q.y1}), m.apply(Point{q.x0, q.y1})};
+  // Off-screen quads cost the GPU nothing if they never reach it.
+  const Rect box = m.apply(Rect{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0});
+  if (box.x + box.width <= 0 || box.y + box.height <= 0 || box.x >= outWidth_ ||
+      box.y >= outHeight_) {
+    return;
+  }
+  if (texture != batchTexture_) {
+    flush();
+    batchTexture_ = texture;
+  }
+  const SDL_FPoint uv[4] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
+  const int first = static_cast<int>(vertices_.size());
+  for (int i = 0; i < 4; ++i) {
+    vertices_.push_back(SDL_Vertex{
+        SDL_FPoint{static_cast<float>(p[i].x), static_cast<float>(p[i].y)}, q.colour, uv[i]});
+  }
+  for (const int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
+  if (tracked_ >= 0) {
+    Group& g = groups_[static_cast<std::size_t>(tracked_)];
+    const auto l = static_cast<float>(box.x), t = static_cast<float>(box.y);
+    const auto r = static_cast<float>(box.x + box.width);
+    const auto b = static_cast<float>(box.y + box.height);
+    if (!g.drawn) {
+      g.left = l, g.top = t, g.right = r, g.bottom = b;
+      g.drawn = true;
+    } else {
+      g.left = std::min(g.left, l), g.top = std::min(g.top, t);
+      g.right = std::max(g.right, r), g.bottom = std::max(g.bottom, b);
+    }
+  }
+}
+
+void SdlCanvas::flush() {
+  if (vertices_.empty()) return;
+  const int done = SDL_RenderGeometry(&renderer_, batchTexture_, vertices_.data(),
+                                      static_cast<int>(vertices_.size()), indices_.data(),
+                                      static_cast<int>(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
+  ++stats_.geometryCalls;
+  if (done != 0) throw sdlError("cannot draw triangles");
+}
+
+// --- what is drawn ---
+
+void SdlCanvas::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) {
+  if (d.hitArea || d.page < 0 || d.texW <= 0 || d.texH <= 0 || alpha <= 0) return;
+  SDL_Texture& t = page(d.page);
+  const SDL_Point size = pageSizes_[static_cast<std::size_t>(d.page)];
+  const auto w = static_cast<float>(size.x), h = static_cast<float>(size.y);
+  const Quad q{d.bounds.x,
+               d.bounds.y,
+               d.bounds.x + d.bounds.width,
+               d.bounds.y + d.bounds.height,
+               static_cast<float>(d.texX) / w,
+               static_cast<float>(d.texY) / h,
+               static_cast<float>(d.texX + d.texW) / w,
+               static_cast<float>(d.texY + d.texH) / h,
+               SDL_Color{255, 255, 255, alphaByte(alpha)}};
+  addQuad(&t, q, m);
+}
+
+void SdlCanvas::drawBitmap(const BitmapData& b, const Matrix& m, double alpha) {
+  if (alpha <= 0) return;
+  SDL_Texture& t = bitmapTexture(b);
+  const Quad q{0,
+               0,
+               static_cast<double>(b.width()),
+               static_cast<double>(b.height()),
+               0,
+               0,
+               1,
+               1,
+               SDL_Color{255, 255, 255, alphaByte(alpha)}};
+  addQuad(&t, q, m);
+}
+
+void SdlCanvas::drawText(const TextField& t, const Matrix& m, double alpha) {
+  const TextStyle& style = t.style();
+  if (style.text.empty() || alpha <= 0 || style.size <= 0) return;
+  // The size the letters show at down the field, so that they are drawn 1:1 and stay crisp.
+  const double shown = style.size * std::hypot(m.c, m.d);
+  const int pixels = std::clamp(static_cast<int>(std::lround(shown)), 1, kMaxTextPixels);
+  const TextCache::Lettering l = text_.get(style, pixels);
+  if (l.texture == nullptr) return;
+
+  const double perPoint = pixels / style.size;  // texture pixels per point
+  const double w = l.width / perPoint;
+  const double h = l.height / perPoint;
+  double x = 0;
+  if (style.align == TextStyle::Align::Center) x = (style.width - w) / 2;
+  if (style.align == TextStyle::Align::Right) x = style.width - w;
+  const double y = (style.height - h) / 2;
+
+  // Cut at the box, as a field shows only what lies inside it.
+  const double x0 = std::max(x, 0.0), x1 = std::min(x + w, style.width);
+  const double y0 = std::max(y, 0.0), y1 = std::min(y + h, style.height);
+  if (x1 <= x0 || y1 <= y0) return;
+  const Quad q{x0,
+               y0,
+               x1,
+               y1,
+               static_cast<float>((x0 - x) / w),
+               static_cast<float>((y0 - y) / h),
+               static_cast<float>((x1 - x) / w),
+               static_cast<float>((y1 - y) / h),
+               tint(style.color, alpha)};
+
+  Matrix placed = m;
+  if (std::abs(m.b) < kAxisAligned && std::abs(m.c) < kAxisAligned) {
+    // Upright text lands on whole pixels, so that linear sampling does not soften it.
+    const Point corner = m.apply(Point{x, y});
+    placed.tx += std::round(corner.x) - corner.x;
+    placed.ty += std::round(corner.y) - corner.y;
+  }
+  addQuad(l.texture, q, placed);
+}
+
+// --- textures ---
+
+SDL_Texture& SdlCanvas::page(int index) {
+  const auto& pages = library_.pages();
+  if (index < 0 || index >= static_cast<int>(pages.size())) {
+    throw std::logic_error("a drawing lies on atlas page " + std::to_string(index) +
+                           ", but the library has " + std::to_string(pages.size()));
+  }
+  const auto i = static_cast<std::size_t>(index);
+  if (pages_.size() < pages.size()) {
+    pages_.resize(pages.size());
+    pageSizes_.resize(pages.size());
+  }
+  if (!pages_[i]) {
+    const std::string& file = pages[i].file;
+    SurfaceHandle surface(IMG_Load(file.c_str()));
+    if (!surface) throw std::runtime_error("cannot load texture " + file + ": " + IMG_GetError());
+    TextureHandle t(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    if (!t) throw sdlError("cannot make a texture of " + file);
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    pageSizes_[i] = SDL_Point{surface->w, surface->h};
+    pages_[i] = std::move(t);
+    ++stats_.pageLoads;
+  }
+  return *pages_[i];
+}
+
+SDL_Texture& SdlCanvas::bitmapTexture(const BitmapData& b) {
+  BitmapTexture& e = bitmaps_[&b];
+  e.lastUsed = frame_;
+  if (!e.texture || e.width != b.width() || e.height != b.height()) {
+    e.texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STATIC, b.width(), b.height()));
+    if (!e.texture) throw sdlError("cannot make a bitmap texture");
+    SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeLinear);
+    e.width = b.width();
+    e.height = b.height();
+    e.version = 0;
+  }
+  if (e.version != b.version()) {
+    // The batch may still use the old pixels: draw it before they change.
+    if (batchTexture_ == e.texture.get()) flush();
+    SDL_UpdateTexture(e.texture.get(), nullptr, b.pixels().data(), b.width() * kBytesPerPixel);
+    e.version = b.version();
+    ++stats_.bitmapUploads;
+  }
+  return *e.texture;
+}
+
+SDL_Texture& SdlCanvas::scratch(std::size_t depth) {
+  if (scratch_.size() <= depth) scratch_.resize(depth + 1);
+  TextureHandle& s = scratch_[depth];
+  int w = 0, h = 0;
+  if (s) SDL_QueryTexture(s.get(), nullptr, nullptr, &w, &h);
+  if (!s || w < outWidth_ || h < outHeight_) {
+    w = std::max(w, outWidth_);
+    h = std::max(h, outHeight_);
+    s.reset(
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!s) throw sdlError("cannot make an offscreen picture");
+    // Cleared once; afterwards each use clears only what it read back.
+    SDL_Texture* previous = SDL_GetRenderTarget(&renderer_);
+    SDL_SetRenderTarget(&renderer_, s.get());
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(&renderer_);
+    SDL_SetRenderTarget(&renderer_, previous);
+  }
+  return *s;
+}
+
+SDL_Texture& SdlCanvas::compositeTexture(int width, int height) {
+  int w = 0, h = 0;
+  if (composite_) SDL_QueryTexture(composite_.get(), nullptr, nullptr, &w, &h);
+  if (!composite_ || w < width || h < height) {
+    composite_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, std::max(w, width),
+                                       std::max(h, height)));
+    if (!composite_) throw sdlError("cannot make a glow texture");
+    SDL_SetTextureBlendMode(composite_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(composite_.get(), SDL_ScaleModeNearest);
+  }
+  return *composite_;
+}
+
+// --- filters ---
+
+void SdlCanvas::setTarget(SDL_Texture* target) {
+  SDL_SetRenderTarget(&renderer_, target);
+  if (target != nullptr && target != frameTarget_) {
+    // An offscreen picture may be larger than the frame: keep it clean beyond the frame's edge.
+    const SDL_Rect frame{0, 0, outWidth_, outHeight_};
+    SDL_RenderSetClipRect(&renderer_, &frame);
+  }
+}
+
+void SdlCanvas::beginFiltered(const std::vector<GlowFilter>& filters, const Rect& /*stageBounds*/) {
+  flush();
+  if (groups_.size() <= open_) groups_.resize(open_ + 1);
+  Group& g = groups_[open_];
+  g.filters.assign(filters.begin(), filters.end());
+  g.idle = std::all_of(filters.begin(), filters.end(), GlowCompositor::isIdle);
+  g.under = SDL_GetRenderTarget(&renderer_);
+  g.drawn = false;
+  g.outer = tracked_;
+  ++open_;
+  if (g.idle) return;
+  // The area comes from what is drawn, not from bounds: it is exact and includes every child.
+  std::size_t depth = 0;
+  for (std::size_t i = 0; i + 1 < open_; ++i) depth += groups_[i].idle ? 0 : 1;
+  SDL_Texture& picture = scratch(depth);
+  setTarget(&picture);
+  tracked_ = static_cast<int>(open_ - 1);
+}
+
+void SdlCanvas::endFiltered() {
+  if (open_ == 0) throw std::logic_error("endFiltered without beginFiltered");
+  flush();
+  const Group& g = groups_[--open_];
+  if (g.idle) return;
+  tracked_ = g.outer;
+  composite(g);
+}
+
+void SdlCanvas::composite(const Group& g) {
+  if (!g.drawn) {
+    setTarget(g.under);
+    return;
+  }
+  const int mx = GlowCompositor::reach(g.filters, pixelsPerPointX_, pixelsPerPointY_, true);
+  const int my = GlowCompositor::reach(g.filters, pixelsPerPointX_, pixelsPerPointY_, false);
+  const SDL_Rect frame{0, 0, outWidth_, outHeight_};
+  const SDL_Rect wanted{static_cast<int>(std::floor(g.left)) - mx,
+                        static_cast<int>(std::floor(g.top)) - my, 0, 0};
+  SDL_Rect area = wanted;
+  area.w = static_cast<int>(std::ceil(g.right)) + mx - wanted.x;
+  area.h = static_cast<int>(std::ceil(g.bottom)) + my - wanted.y;
+  SDL_Rect r;
+  if (SDL_IntersectRect(&area, &frame, &r) == SDL_FALSE) {
+    setTarget(g.under);
+    return;
+  }
+  readback_.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
+  if (SDL_RenderReadPixels(&renderer_, &r, SDL_PIXELFORMAT_ARGB8888, readback_.data(),
+                           r.w * kBytesPerPixel) != 0) {
+    throw sdlError("cannot read back a filtered picture");
+  }
+  // Leave the offscreen picture clean for the next group.
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+  SDL_RenderFillRect(&renderer_, &r);
+
+  // Blended with straight colours, the offscreen picture holds premultiplied ones.
+  glow_.apply(readback_, r.w, r.h, g.filters, pixelsPerPointX_, pixelsPerPointY_);
+  unpremultiply(readback_);
+  SDL_Texture& c = compositeTexture(r.w, r.h);
+  const SDL_Rect used{0, 0, r.w, r.h};
+  SDL_UpdateTexture(&c, &used, readback_.data(), r.w * kBytesPerPixel);
+  int cw = 0, ch = 0;
+  SDL_QueryTexture(&c, nullptr, nullptr, &cw, &ch);
+
+  setTarget(g.under);
+  const Quad q{static_cast<double>(r.x),
+               static_cast<double>(r.y),
+               static_cast<double>(r.x + r.w),
+               static_cast<double>(r.y + r.h),
+               0,
+               0,
+               static_cast<float>(r.w) / static_cast<float>(cw),
+               static_cast<float>(r.h) / static_cast<float>(ch),
+               SDL_Color{255, 255, 255, 255}};
+  addQuad(&c, q, Matrix{});
+  ++stats_.glows;
+}
+
+}  // namespace lumora

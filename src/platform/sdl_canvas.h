@@ -1,0 +1,132 @@
+// The display tree drawn through an SDL_Renderer.
+//
+// Guarantees:
+// - A drawing is two textured triangles under the full matrix, so rotation, non-uniform scale
+//   and skew all show; its alpha (the product down the tree) is the vertex colour. Atlas pages,
+//   straight alpha with bled edges, load on first use and are sampled linearly.
+// - Consecutive drawings of one texture go to the GPU in one call; the vertex buffers are kept
+//   between frames, so a steady frame allocates nothing.
+// - A text field is rendered at the pixel size it shows on screen, aligned in its box, centred
+//   down it and cut at its edges. A bitmap is uploaded again only when its version changes.
+// - Filters: what is drawn between beginFiltered and endFiltered goes into an offscreen picture,
+//   which is read back, given its glows (GlowCompositor) and laid onto what lay under it. Blur is
+//   in points: the view's scale turns it into pixels.
+// - A page, font or text texture that cannot be had throws std::runtime_error naming it; the
+//   renderer's target is restored on every way out of render().
+//
+// The renderer must have no logical size or scale of its own: the view matrix does that job.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "display/library.h"
+#include "display/render.h"
+#include "glow_compositor.h"
+#include "sdl_handles.h"
+#include "text_cache.h"
+
+namespace lumora {
+
+class SdlCanvas final : public Canvas {
+ public:
+  // Counters for tests and measurements.
+  struct Stats {
+    int pageLoads = 0;      // atlas pages loaded
+    int bitmapUploads = 0;  // bitmap pixels sent to a texture
+    int geometryCalls = 0;  // SDL_RenderGeometry calls in the last render()
+    int glows = 0;          // filtered pictures composited in the last render()
+  };
+
+  SdlCanvas(SDL_Renderer& renderer, const Library& library, std::string fontDir);
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+  SdlCanvas(SdlCanvas&&) = delete;
+  SdlCanvas& operator=(SdlCanvas&&) = delete;
+  ~SdlCanvas() override;
+
+  // Draws `root`'s content in its own coordinates (its own transform, alpha and filters are not
+  // applied), through `view * matrix`, over what the renderer's current target holds. `view` maps
+  // points to the target's pixels; glows blur by its scale.
+  void render(const DisplayObject& root, const Matrix& view, const Matrix& matrix = {});
+  // Opens every font now, so that a missing one shows at start. Atlas pages load when first
+  // drawn: decoding them all would hold up the first picture by most of a second, and the build
+  // has already decoded and checked every one.
+  void preload();
+
+  [[nodiscard]] const Stats& stats() const { return stats_; }
+  [[nodiscard]] SDL_Renderer& sdlRenderer() const { return renderer_; }
+
+  void drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) override;
+  void drawText(const TextField& t, const Matrix& m, double alpha) override;
+  void drawBitmap(const BitmapData& b, const Matrix& m, double alpha) override;
+  void beginFiltered(const std::vector<GlowFilter>& filters, const Rect& stageBounds) override;
+  void endFiltered() override;
+
+ private:
+  // A textured quad: a rectangle in local points, its texture coordinates (0 to 1), its colour.
+  struct Quad {
+    double x0, y0, x1, y1;
+    float u0, v0, u1, v1;
+    SDL_Color colour;
+  };
+  // An open filtered group.
+  struct Group {
+    std::vector<GlowFilter> filters;
+    bool idle = false;             // no filter changes anything: drawn straight through
+    SDL_Texture* under = nullptr;  // the target to lay the result on
+    float left = 0, top = 0, right = 0, bottom = 0;  // pixels drawn, when any
+    bool drawn = false;
+    int outer = -1;  // the group that tracked what was drawn before this one
+  };
+  struct BitmapTexture {
+    TextureHandle texture;
+    std::uint64_t version = 0;
+    int width = 0;
+    int height = 0;
+    std::uint64_t lastUsed = 0;
+  };
+
+  void addQuad(SDL_Texture* texture, const Quad& q, const Matrix& m);
+  void flush();
+  SDL_Texture& page(int index);
+  SDL_Texture& bitmapTexture(const BitmapData& b);
+  SDL_Texture& scratch(std::size_t depth);
+  SDL_Texture& compositeTexture(int width, int height);
+  void setTarget(SDL_Texture* target);
+  void composite(const Group& g);
+  void finishFrame();
+
+  SDL_Renderer& renderer_;
+  const Library& library_;
+  TextCache text_;
+  GlowCompositor glow_;
+  Stats stats_;
+
+  std::vector<TextureHandle> pages_;
+  std::vector<SDL_Point> pageSizes_;
+  std::unordered_map<const BitmapData*, BitmapTexture> bitmaps_;
+  std::vector<TextureHandle> scratch_;  // one offscreen picture per depth of nested filters
+  TextureHandle composite_;
+
+  // The frame being drawn.
+  SDL_Texture* frameTarget_ = nullptr;
+  int outWidth_ = 0;
+  int outHeight_ = 0;
+  double pixelsPerPointX_ = 1;
+  double pixelsPerPointY_ = 1;
+  std::vector<Group> groups_;  // kept between frames; the first open_ are open
+  std::size_t open_ = 0;
+  int tracked_ = -1;  // the innermost open group that goes offscreen, or -1
+  std::uint64_t frame_ = 0;
+
+  // The batch waiting for the GPU.
+  SDL_Texture* batchTexture_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<std::uint32_t> readback_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,107 @@
+// Drawings land where their matrix says, alpha multiplies down the tree, and runs of drawings on
+// one page reach the GPU together.
+#include <cmath>
+
+#include "display/leaves.h"
+#include "render_fixture.h"
+
+namespace lumora::test {
+namespace {
+
+class RenderGeometryTest : public RenderTest {
+ protected:
+  // A drawing of 20 × 10 points about its registration point (-10, -5): red left, blue right.
+  std::shared_ptr<const DrawingDef> halves() {
+    BitmapData page(40, 20, kRed);
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 20; x < 40; ++x) page.setPixel(x, y, kBlue);
+    }
+    return drawingOf(page, {-10, -5});
+  }
+};
+
+struct Placed {
+  const char* name;
+  Transform transform;
+};
+
+// The points of the drawing to look at, in its own coordinates: well inside each half, and just
+// beyond each side.
+struct Probe {
+  Point local;
+  std::uint32_t colour;
+};
+constexpr Probe kProbes[] = {
+    {{-5, 0}, 0xFFFF0000},  {{5, 0}, 0xFF0000FF},  {{-8, -3}, 0xFFFF0000},  {{8, 3}, 0xFF0000FF},
+    {{-13, 0}, 0xFFFFFFFF}, {{13, 0}, 0xFFFFFFFF}, {{0, -8.5}, 0xFFFFFFFF}, {{0, 8.5}, 0xFFFFFFFF}};
+
+TEST_F(RenderGeometryTest, DrawingLandsWhereItsMatrixSays) {
+  const Placed cases[] = {
+      {"moved", {60, 40, 1, 1, 0, 0}},         {"rotated", {60, 40, 1.5, 1.5, 30, 0}},
+      {"upside down", {60, 40, 1, 1, 180, 0}}, {"stretched", {60, 40, 3, 0.6 * 2, 0, 0}},
+      {"skewed", {60, 40, 1.5, 1.5, 0, 25}},   {"mirrored and turned", {60, 40, -2, 1.5, -70, 10}},
+  };
+  const auto def = halves();
+  for (const auto& c : cases) {
+    for (const double scale : {1.0, 1.5}) {
+      SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
+      auto root = container();
+      Drawing& d = add(*root, std::make_shared<Drawing>(def));
+      d.applyTimeline(c.transform, 1);
+      const BitmapData shot = shoot(*root, 120, 80, scale);
+      const Matrix m = Matrix::scaling(scale, scale) * c.transform.matrix();
+      for (const auto& probe : kProbes) {
+        const Point p = m.apply(probe.local);
+        const std::uint32_t got =
+            shot.pixel(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
+        EXPECT_TRUE(near(got, probe.colour, 8))
+            << "local (" << probe.local.x << ", " << probe.local.y << ") at pixel (" << p.x << ", "
+            << p.y << "): " << hex(got) << ", want " << hex(probe.colour);
+      }
+    }
+  }
+}
+
+TEST_F(RenderGeometryTest, AlphaMultipliesDownTheTreeAndHiddenObjectsAreNotDrawn) {
+  const auto black = solid(10, 10, 0xFF000000);
+  auto root = container();
+  auto& outer = add(*root, container());
+  outer.setAlpha(0.5);
+  auto& inner = add(outer, container());
+  inner.setAlpha(0.5);
+  add(inner, std::make_shared<Drawing>(black));           // 0.25 in all
+  add(outer, std::make_shared<Drawing>(black)).setX(20);  // 0.5
+  auto& hidden = add(*root, std::make_shared<Drawing>(black));
+  hidden.setX(40);
+  hidden.setVisible(false);
+  // A bitmap's own translucent pixels multiply with the tree's alpha as well.
+  auto pixels = std::make_shared<BitmapData>(10, 10, 0x80000000);
+  auto& shown = add(outer, std::make_shared<Bitmap>(pixels));
+  shown.setX(60);
+
+  const BitmapData shot = shoot(*root, 80, 10);
+  EXPECT_TRUE(near(shot.pixel(5, 5), 0xFFBFBFBF, 2)) << hex(shot.pixel(5, 5));
+  EXPECT_TRUE(near(shot.pixel(25, 5), 0xFF808080, 2)) << hex(shot.pixel(25, 5));
+  EXPECT_EQ(shot.pixel(45, 5), kWhite);
+  EXPECT_TRUE(near(shot.pixel(65, 5), 0xFFBFBFBF, 2)) << hex(shot.pixel(65, 5));
+}
+
+TEST_F(RenderGeometryTest, DrawingsOfOnePageGoToTheGpuInOneCallAndThePageLoadsOnce) {
+  const auto a = solid(4, 4, kRed);
+  const auto b = solid(4, 4, kBlue);
+  auto root = container();
+  for (int i = 0; i < 30; ++i) add(*root, std::make_shared<Drawing>(a)).setX(i * 5);
+  for (int i = 0; i < 30; ++i) add(*root, std::make_shared<Drawing>(b)).setPosition(i * 5, 10);
+  // Off-screen drawings are skipped: they neither break the run nor reach the GPU.
+  add(*root, std::make_shared<Drawing>(b)).setX(-50);
+  for (int frame = 0; frame < 3; ++frame) {
+    const BitmapData shot = shoot(*root, 150, 20);
+    EXPECT_EQ(shot.pixel(147, 2), kRed);
+    EXPECT_EQ(shot.pixel(147, 12), kBlue);
+  }
+  EXPECT_EQ(gpu().canvas().stats().geometryCalls, 2);
+  EXPECT_EQ(gpu().canvas().stats().pageLoads, 2);
+}
+
+}  // namespace
+}  // namespace lumora::test
