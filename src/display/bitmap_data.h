@@ -1,6 +1,7 @@
 // Pixels in memory: 0xAARRGGBB, not premultiplied, row by row.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -30,14 +31,20 @@ class BitmapData {
   void draw(const DisplayObject& object, Renderer& renderer, const Matrix& matrix = {});
 
   // Grows whenever the pixels change, so that a renderer knows when to upload them again.
+  // Versions are unique across all bitmaps, so that a new bitmap made where a freed one lay is
+  // never taken for it.
   [[nodiscard]] std::uint64_t version() const { return version_; }
-  void touch() { ++version_; }
+  void touch() { version_ = nextVersion(); }
 
  private:
   int width_;
   int height_;
   std::vector<std::uint32_t> pixels_;
-  std::uint64_t version_ = 1;
+  static std::uint64_t nextVersion() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+  }
+  std::uint64_t version_ = nextVersion();
 };
 
 }  // namespace lumora

@@ -56,6 +56,8 @@ class Device {
   virtual Renderer* renderer() = 0;
   virtual void openLink(const std::string& url) = 0;
   virtual void setPointerVisible(bool visible) = 0;
+  // A hand for the pointer while it is over a button; an arrow otherwise.
+  virtual void setHandPointer(bool /*hand*/) {}
   virtual void exitApp() = 0;
   virtual void keepAwake() = 0;
   virtual void collectGarbage() = 0;

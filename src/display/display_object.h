@@ -69,6 +69,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Presses on this object itself (for containers, see Container::mouseChildren).
   [[nodiscard]] bool mouseEnabled() const { return mouseEnabled_; }
   void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+  // The pointer shows a hand while it is over this object or its parts.
+  [[nodiscard]] bool buttonMode() const { return buttonMode_; }
+  void setButtonMode(bool v) { buttonMode_ = v; }
 
   [[nodiscard]] Matrix localMatrix() const { return transform_.matrix(); }
   [[nodiscard]] Matrix globalMatrix() const;  // to the stage (or the topmost holder)
@@ -117,6 +120,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   double alpha_ = 1;
   bool visible_ = true;
   bool mouseEnabled_ = true;
+  bool buttonMode_ = false;
   bool transformByCode_ = false;
   bool alphaByCode_ = false;
   std::vector<GlowFilter> filters_;

@@ -1,6 +1,7 @@
 #include "stage.h"
 
 #include "clip.h"
+#include "device.h"
 #include "runtime.h"
 
 namespace lumora {
@@ -96,7 +97,8 @@ void Stage::advanceTimelines() {
 void Stage::dispatch(EventType type, DisplayObject* target, Point p) {
   if (target == nullptr) target = this;
   std::vector<DisplayPtr> chain;
-  for (DisplayObject* o = target; o != nullptr; o = o->parent()) chain.push_back(o->shared_from_this());
+  for (DisplayObject* o = target; o != nullptr; o = o->parent())
+    chain.push_back(o->shared_from_this());
   Event e;
   e.type = type;
   e.target = target;
@@ -113,6 +115,9 @@ void Stage::setTarget(DisplayObject* t, Point p) {
   DisplayPtr old = over_.lock();
   if (old.get() == t) return;
   over_ = t != nullptr ? t->weak_from_this() : std::weak_ptr<DisplayObject>{};
+  bool hand = false;
+  for (const DisplayObject* o = t; o != nullptr && !hand; o = o->parent()) hand = o->buttonMode();
+  runtime_.device().setHandPointer(hand);
   if (old && old->stage() == this) dispatch(EventType::PointerOut, old.get(), p);
   if (t != nullptr) dispatch(EventType::PointerOver, t, p);
 }

@@ -34,14 +34,6 @@ double eased(Ease e, double t) {
 
 double mix(double a, double b, double t) { return a + (b - a) * t; }
 
-// Rotations take the short way round, as an editor's tween does.
-double mixAngle(double a, double b, double t) {
-  double d = std::fmod(b - a, 360.0);
-  if (d > 180) d -= 360;
-  if (d < -180) d += 360;
-  return a + d * t;
-}
-
 }  // namespace
 
 Keyframe Placement::at(int frame) const {
@@ -59,7 +51,8 @@ Keyframe Placement::at(int frame) const {
   k.transform.y = mix(a.transform.y, b.transform.y, t);
   k.transform.scaleX = mix(a.transform.scaleX, b.transform.scaleX, t);
   k.transform.scaleY = mix(a.transform.scaleY, b.transform.scaleY, t);
-  k.transform.rotation = mixAngle(a.transform.rotation, b.transform.rotation, t);
+  // Rotation runs as written, so that 0 to 720 spins twice.
+  k.transform.rotation = mix(a.transform.rotation, b.transform.rotation, t);
   k.transform.skewX = mix(a.transform.skewX, b.transform.skewX, t);
   k.alpha = mix(a.alpha, b.alpha, t);
   return k;

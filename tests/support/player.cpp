@@ -1,0 +1,92 @@
+#include "support/player.h"
+
+#include <gtest/gtest.h>
+
+#include "display/container.h"
+
+namespace lumora::test {
+
+namespace {
+
+constexpr double kProbeStep = 2;
+
+bool reaches(const DisplayObject* hit, const DisplayObject& target) {
+  for (; hit != nullptr; hit = hit->parent()) {
+    if (hit == &target) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Player::tick(int n) {
+  for (int i = 0; i < n; ++i) runtime_.stage().tick();
+}
+
+DisplayObject* Player::find(const std::string& name) const { return runtime_.stage().find(name); }
+
+std::optional<Point> Player::reachablePoint(const DisplayObject& target, Rect* reachable) const {
+  const Stage& stage = runtime_.stage();
+  const Rect box = target.boundsIn(nullptr);
+  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9, sumX = 0, sumY = 0;
+  int count = 0;
+  for (double y = box.y + kProbeStep / 2; y < box.y + box.height; y += kProbeStep) {
+    for (double x = box.x + kProbeStep / 2; x < box.x + box.width; x += kProbeStep) {
+      if (!reaches(stage.hitTarget({x, y}), target)) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x);
+      bottom = std::max(bottom, y);
+      sumX += x;
+      sumY += y;
+      ++count;
+    }
+  }
+  if (count == 0) return std::nullopt;
+  if (reachable != nullptr)
+    *reachable = {left, top, right - left + kProbeStep, bottom - top + kProbeStep};
+  // The centroid when a press there reaches the target (a ring's centre may not).
+  const Point centre{sumX / count, sumY / count};
+  if (reaches(stage.hitTarget(centre), target)) return centre;
+  double best = 1e18;
+  Point nearest = centre;
+  for (double y = top; y <= bottom; y += kProbeStep) {
+    for (double x = left; x <= right; x += kProbeStep) {
+      const double d = (x - centre.x) * (x - centre.x) + (y - centre.y) * (y - centre.y);
+      if (d < best && reaches(stage.hitTarget({x, y}), target)) {
+        best = d;
+        nearest = {x, y};
+      }
+    }
+  }
+  return nearest;
+}
+
+void Player::tap(const std::string& name) {
+  DisplayObject* target = find(name);
+  ASSERT_NE(target, nullptr) << "nothing named " << name << " is shown";
+  tap(*target);
+}
+
+void Player::tap(const DisplayObject& target) {
+  Rect area;
+  const auto point = reachablePoint(target, &area);
+  ASSERT_TRUE(point.has_value()) << target.name() << " is covered or takes no presses";
+  EXPECT_GE(area.width, kFinger - kProbeStep) << target.name() << " is narrower than a finger";
+  EXPECT_GE(area.height, kFinger - kProbeStep) << target.name() << " is lower than a finger";
+  EXPECT_TRUE(kPlayArea.contains(*point)) << target.name() << " lies outside the play area";
+  tapAt(*point);
+}
+
+void Player::tapAt(Point p) {
+  moveTo(p);
+  press(p);
+  release(p);
+}
+
+void Player::press(Point p) { runtime_.stage().pointerDown(p); }
+void Player::release(Point p) { runtime_.stage().pointerUp(p); }
+void Player::moveTo(Point p) { runtime_.stage().pointerMove(p); }
+void Player::back() { runtime_.stage().keyDown(Key::Back); }
+
+}  // namespace lumora::test
