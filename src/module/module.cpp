@@ -1,0 +1,23 @@
+// The game module's entry point: the one place that knows every class of the game.
+#include <cstring>
+
+#include "display/library.h"
+#include "display/module_interface.h"
+#include "display/runtime.h"
+#include "shell/lumora_root.h"
+
+namespace {
+
+std::shared_ptr<lumora::GameRoot> createRoot(lumora::Library& library, lumora::Runtime& runtime) {
+  lumora::Lumora::registerClasses(library);
+  return runtime.makeAs<lumora::Lumora>(lumora::Lumora::kSymbol);
+}
+
+constexpr lumora::ModuleClass kRootClass{&createRoot};
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const lumora::ModuleClass* lumora_module_class(
+    const char* name) {
+  return std::strcmp(name, lumora::Lumora::kSymbol) == 0 ? &kRootClass : nullptr;
+}

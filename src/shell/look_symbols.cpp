@@ -1,0 +1,38 @@
+#include "shell/look_symbols.h"
+
+#include "display/library.h"
+#include "shell/shell_parts.h"
+
+namespace lumora {
+
+const std::vector<LookSymbol>& lookSymbols() {
+  using L = SharedState;
+  static const std::vector<LookSymbol> kSymbols{
+      {"ZorieDressLook", &L::babyDressColor, true},
+      {"ZorieHairLook", &L::babyHair, true},
+      {"ZorieHairLook2", &L::babyHair, true},
+      {"ZorieCheekLook", &L::babyFoundationL, false},
+      {"ZorieLipsLook", &L::babyLips, false},
+      {"ZorieEyeLinerLook", &L::eyeLiner, false},
+      {"ZorieLashesLook", &L::eyeLashesh, false},
+      {"ZorieLegsLook", &L::babyLeg, true},
+      {"ZorieLegsLook2", &L::babyLeg, true},
+      {"ZorieShoesLook", &L::babyShoes, false},
+      {"ZorieArmLook", &L::babyHand, true},
+      {"ZorieTopLook", &L::babyTopDress, false},
+      {"ZorieFinalDressLook", &L::babyFinalDressColor, false},
+  };
+  return kSymbols;
+}
+
+void registerLookSymbols(Library& library) {
+  for (const LookSymbol& s : lookSymbols()) {
+    library.registerAction(s.symbol, 1, [s](Clip& self) {
+      self.stop();
+      if (s.partsTakeNoPresses) self.setMouseChildren(false);
+      self.gotoAndStop(sharedState(self).*s.look);
+    });
+  }
+}
+
+}  // namespace lumora
