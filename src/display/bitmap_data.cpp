@@ -39,7 +39,8 @@ void BitmapData::copyPixels(const BitmapData& source, int srcX, int srcY, int wi
   const int right = std::min({width, source.width_ - srcX, width_ - destX});
   const int bottom = std::min({height, source.height_ - srcY, height_ - destY});
   for (int row = top; row < bottom; ++row) {
-    const auto* from = &source.pixels_[static_cast<std::size_t>(srcY + row) * static_cast<std::size_t>(source.width_) +
+    const auto* from = &source.pixels_[static_cast<std::size_t>(srcY + row) *
+                                           static_cast<std::size_t>(source.width_) +
                                        static_cast<std::size_t>(srcX + left)];
     auto* to = &pixels_[static_cast<std::size_t>(destY + row) * static_cast<std::size_t>(width_) +
                         static_cast<std::size_t>(destX + left)];

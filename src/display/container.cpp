@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <ranges>
 #include <stdexcept>
 
 namespace lumora {
@@ -12,8 +13,8 @@ DisplayObject* Container::childAt(int index) const {
 }
 
 DisplayObject* Container::childByName(const std::string& n) const {
-  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-    if ((*it)->name() == n) return it->get();
+  for (const auto& child : std::views::reverse(children_)) {
+    if (child->name() == n) return child.get();
   }
   return nullptr;
 }
@@ -45,11 +46,14 @@ bool Container::contains(const DisplayObject* o) const {
   return false;
 }
 
-DisplayObject* Container::addChild(DisplayPtr child) { return addChildAt(std::move(child), numChildren()); }
+DisplayObject* Container::addChild(DisplayPtr child) {
+  return addChildAt(std::move(child), numChildren());
+}
 
 DisplayObject* Container::addChildAt(DisplayPtr child, int index) {
   if (!child) throw std::logic_error("addChild: no child");
-  if (const auto* c = dynamic_cast<const Container*>(child.get()); c != nullptr && c->contains(this)) {
+  if (const auto* c = dynamic_cast<const Container*>(child.get());
+      c != nullptr && c->contains(this)) {
     throw std::logic_error("addChild: an object cannot hold its own holder");
   }
   if (child->parent_ == this) {

@@ -31,7 +31,7 @@ struct Event {
   EventType type = EventType::EnterFrame;
   DisplayObject* target = nullptr;
   DisplayObject* currentTarget = nullptr;
-  Point stagePoint;        // pointer events: the pointer in canvas points
+  Point stagePoint;         // pointer events: the pointer in canvas points
   bool buttonDown = false;  // pointer events: a press is held
   Key key = Key::Other;
   int orientationBefore = 0;  // OrientationChanging: see Orientation

@@ -37,11 +37,13 @@ struct Rect {
 struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-  [[nodiscard]] Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  [[nodiscard]] Point apply(Point p) const {
+    return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+  }
   // (*this) after (inner): first inner, then this.
   [[nodiscard]] Matrix operator*(const Matrix& m) const {
-    return {a * m.a + c * m.b,        b * m.a + d * m.b,        a * m.c + c * m.d,
-            b * m.c + d * m.d,        a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+    return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+            b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
   }
   [[nodiscard]] Matrix inverted() const {
     const double det = a * d - b * c;
@@ -57,7 +59,8 @@ struct Matrix {
 inline Rect Matrix::apply(const Rect& r) const {
   if (r.empty()) return {};
   const Point p[4] = {apply(Point{r.x, r.y}), apply(Point{r.x + r.width, r.y}),
-                      apply(Point{r.x, r.y + r.height}), apply(Point{r.x + r.width, r.y + r.height})};
+                      apply(Point{r.x, r.y + r.height}),
+                      apply(Point{r.x + r.width, r.y + r.height})};
   double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
   for (const auto& q : p) {
     l = std::min(l, q.x);

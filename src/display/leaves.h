@@ -16,7 +16,9 @@ class Drawing final : public DisplayObject {
   explicit Drawing(std::shared_ptr<const DrawingDef> def) : def_(std::move(def)) {}
   [[nodiscard]] const DrawingDef& def() const { return *def_; }
   [[nodiscard]] Rect contentBounds() const override { return def_->bounds; }
-  [[nodiscard]] bool shapeContains(Point local) const override { return def_->shapeContains(local); }
+  [[nodiscard]] bool shapeContains(Point local) const override {
+    return def_->shapeContains(local);
+  }
 
  private:
   std::shared_ptr<const DrawingDef> def_;
@@ -31,7 +33,9 @@ class TextField final : public DisplayObject {
   [[nodiscard]] const TextStyle& style() const { return style_; }
   void setColor(std::uint32_t rgb);
   [[nodiscard]] Rect contentBounds() const override { return {0, 0, style_.width, style_.height}; }
-  [[nodiscard]] bool shapeContains(Point local) const override { return contentBounds().contains(local); }
+  [[nodiscard]] bool shapeContains(Point local) const override {
+    return contentBounds().contains(local);
+  }
 
  private:
   TextStyle style_;
@@ -43,7 +47,9 @@ class Bitmap final : public DisplayObject {
   explicit Bitmap(std::shared_ptr<BitmapData> data) : data_(std::move(data)) {}
   [[nodiscard]] const std::shared_ptr<BitmapData>& data() const { return data_; }
   [[nodiscard]] Rect contentBounds() const override;
-  [[nodiscard]] bool shapeContains(Point local) const override { return contentBounds().contains(local); }
+  [[nodiscard]] bool shapeContains(Point local) const override {
+    return contentBounds().contains(local);
+  }
 
  private:
   std::shared_ptr<BitmapData> data_;

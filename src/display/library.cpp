@@ -6,12 +6,14 @@ namespace lumora {
 
 void Library::addDrawing(std::shared_ptr<DrawingDef> d) {
   const std::string id = d->id;
-  if (!drawings_.emplace(id, std::move(d)).second) throw std::logic_error("drawing " + id + " twice");
+  if (!drawings_.emplace(id, std::move(d)).second)
+    throw std::logic_error("drawing " + id + " twice");
 }
 
 void Library::addSymbol(std::shared_ptr<SymbolDef> s) {
   const std::string name = s->name;
-  if (!symbols_.emplace(name, std::move(s)).second) throw std::logic_error("symbol " + name + " twice");
+  if (!symbols_.emplace(name, std::move(s)).second)
+    throw std::logic_error("symbol " + name + " twice");
 }
 
 int Library::addPage(AtlasPage page) {

@@ -1,5 +1,7 @@
 #include "stage.h"
 
+#include <ranges>
+
 #include "clip.h"
 #include "device.h"
 #include "runtime.h"
@@ -23,8 +25,8 @@ bool visibleShapeHit(const DisplayObject& o, const Matrix& global, Point p) {
 // The topmost object inside `c` that takes a press at `p`; null when none does.
 DisplayObject* findTarget(const Container& c, const Matrix& global, Point p) {
   const auto& kids = c.children();
-  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-    DisplayObject& child = **it;
+  for (const auto& kid : std::views::reverse(kids)) {
+    DisplayObject& child = *kid;
     if (!child.visible()) continue;
     const Matrix m = global * child.localMatrix();
     if (auto* sub = dynamic_cast<Container*>(&child)) {

@@ -3,7 +3,8 @@
 // Guarantees: in a tick the enter-frame listeners run first (in tree order), then the tweens, then
 // the timelines advance; a clip removed meanwhile gets no more ticks. The press target is the
 // topmost visible object under the pointer that takes presses; events bubble from it to the stage,
-// and the dispatcher keeps every receiver alive while it runs. Every change of target sends a leave.
+// and the dispatcher keeps every receiver alive while it runs. Every change of target sends a
+// leave.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,9 @@ class Stage final : public Container {
   [[nodiscard]] Orientation orientation() const { return orientation_; }
   void setOrientation(Orientation o) { orientation_ = o; }
 
-  void setFocus(DisplayObject* o) { focus_ = o ? o->weak_from_this() : std::weak_ptr<DisplayObject>{}; }
+  void setFocus(DisplayObject* o) {
+    focus_ = o ? o->weak_from_this() : std::weak_ptr<DisplayObject>{};
+  }
   [[nodiscard]] DisplayObject* focus() const { return focus_.lock().get(); }
 
   // One tick of the game clock.

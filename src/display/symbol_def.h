@@ -17,7 +17,8 @@ namespace lumora {
 struct DrawingDef {
   std::string id;
   Rect bounds;  // in the drawing's own coordinates (its origin is the registration point)
-  // Hit mask: one byte a cell, mask[row * maskWidth + col], cells of maskCell points from bounds' corner.
+  // Hit mask: one byte a cell, mask[row * maskWidth + col], cells of maskCell points from bounds'
+  // corner.
   int maskWidth = 0;
   int maskHeight = 0;
   double maskCell = 1;
@@ -47,9 +48,9 @@ struct TextStyle {
   double size = 20;
   std::uint32_t color = 0x3d2038;
   enum class Align : std::uint8_t { Left, Center, Right } align = Align::Left;
-  double width = 100;   // the field's box, from its origin
+  double width = 100;  // the field's box, from its origin
   double height = 30;
-  std::string text;     // the text it shows when made
+  std::string text;  // the text it shows when made
 };
 
 // One continuous placement: one instance lives from firstFrame to lastFrame.
@@ -86,7 +87,7 @@ struct SymbolDef {
   std::string source;  // manifest file, for messages
   int frameCount = 1;
   std::vector<std::pair<std::string, int>> labels;  // in frame order
-  std::vector<Layer> layers;                          // bottom first
+  std::vector<Layer> layers;                        // bottom first
   std::map<int, std::vector<Steering>> steering;
   bool partsTakeNoPresses = false;  // children pass no presses to themselves
   bool takesNoPresses = false;

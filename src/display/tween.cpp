@@ -57,7 +57,7 @@ void Tween::stop() { playing_ = false; }
 void Tween::continueTo(double to, double seconds) {
   double now = from_;
   if (target_) {
-    now = prop_ == TweenProperty::X ? target_->x()
+    now = prop_ == TweenProperty::X   ? target_->x()
           : prop_ == TweenProperty::Y ? target_->y()
                                       : target_->alpha();
   }

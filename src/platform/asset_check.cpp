@@ -5,8 +5,8 @@
 #include <string>
 
 #include "asset_error.h"
-#include "font_files.h"
 #include "asset_loader.h"
+#include "font_files.h"
 #include "sdl_handles.h"
 
 namespace lumora {

@@ -23,10 +23,13 @@ inline std::shared_ptr<DrawingDef> square(const std::string& id, double size, do
   d->id = id;
   d->bounds = {x, y, size, size};
   d->maskWidth = d->maskHeight = static_cast<int>(size);
-  d->mask.assign(static_cast<std::size_t>(d->maskWidth * d->maskHeight), 1);
+  d->mask.assign(static_cast<std::size_t>(d->maskWidth) * static_cast<std::size_t>(d->maskHeight),
+                 1);
   const int from = (d->maskWidth - hole) / 2;
   for (int r = from; r < from + hole; ++r) {
-    for (int c = from; c < from + hole; ++c) d->mask[static_cast<std::size_t>(r * d->maskWidth + c)] = 0;
+    for (int c = from; c < from + hole; ++c)
+      d->mask[static_cast<std::size_t>(r) * static_cast<std::size_t>(d->maskWidth) +
+              static_cast<std::size_t>(c)] = 0;
   }
   return d;
 }
@@ -52,8 +55,8 @@ inline Placement symbolAt(std::string symbol, std::string name, int first, int l
   return place(ContentKind::Symbol, std::move(symbol), std::move(name), first, last, x, y);
 }
 
-inline Placement drawingAt(std::string drawing, std::string name, int first, int last,
-                           double x = 0, double y = 0) {
+inline Placement drawingAt(std::string drawing, std::string name, int first, int last, double x = 0,
+                           double y = 0) {
   return place(ContentKind::Drawing, std::move(drawing), std::move(name), first, last, x, y);
 }
 
@@ -88,9 +91,8 @@ class DisplayTest : public ::testing::Test {
   // Every frame of the symbol writes "name:frame" to the log when it is entered.
   void logFrames(const std::string& symbol, int frames) {
     for (int f = 1; f <= frames; ++f) {
-      library.registerAction(symbol, f, [this, symbol, f](Clip&) {
-        log.push_back(symbol + ":" + std::to_string(f));
-      });
+      library.registerAction(
+          symbol, f, [this, symbol, f](Clip&) { log.push_back(symbol + ":" + std::to_string(f)); });
     }
   }
 

@@ -9,8 +9,10 @@ class PointerRouting : public DisplayTest {
   void SetUp() override {
     DisplayTest::SetUp();
     // `button` holds a square at (100, 100) and a ring at (200, 200) whose hole is at its centre.
-    define({.name = "button", .frames = 1,
-            .layers = {{drawingAt("square", "", 1, 1, 100, 100)}, {drawingAt("ring", "ring", 1, 1, 200, 200)}}});
+    define({.name = "button",
+            .frames = 1,
+            .layers = {{drawingAt("square", "", 1, 1, 100, 100)},
+                       {drawingAt("ring", "ring", 1, 1, 200, 200)}}});
     define({.name = "panel", .frames = 1, .layers = {{symbolAt("button", "btnA", 1, 1)}}});
     panel = show("panel");
     button = panel->findAs<Clip>("btnA");
@@ -48,7 +50,8 @@ TEST_F(PointerRouting, PressSwitchesOfASymbolAndOfItsParts) {
   EXPECT_EQ(stage.hitTarget({105, 105}), nullptr) << "a drawing of a clip that takes no presses";
   button->setMouseEnabled(true);
   panel->setMouseEnabled(false);
-  EXPECT_EQ(stage.hitTarget({105, 105}), button) << "the holder's own switch leaves its parts alone";
+  EXPECT_EQ(stage.hitTarget({105, 105}), button)
+      << "the holder's own switch leaves its parts alone";
 }
 
 TEST_F(PointerRouting, HiddenTakesNoPressTransparentDoesAndTestsIgnoreVisibility) {

@@ -11,7 +11,9 @@ class TimelineRules : public DisplayTest {
   void SetUp() override {
     DisplayTest::SetUp();
     // A five-frame clip with a child square on frames 2 to 4.
-    define({.name = "five", .frames = 5, .labels = {{"start", 1}, {"mid", 3}, {"end", 5}},
+    define({.name = "five",
+            .frames = 5,
+            .labels = {{"start", 1}, {"mid", 3}, {"end", 5}},
             .layers = {{drawingAt("square", "box", 2, 4)}}});
     logFrames("five", 5);
   }
@@ -57,7 +59,7 @@ TEST_F(TimelineRules, GotoPlacesChildrenThenRunsTheActionBeforeItReturns) {
 TEST_F(TimelineRules, SkippedFramesRunNothingAndARedirectWins) {
   auto clip = show("five");
   library.registerAction("five", 4, [&](Clip& self) {
-    log.push_back("five:4");
+    log.emplace_back("five:4");
     self.gotoAndStop(1);
   });
   log.clear();
@@ -94,7 +96,8 @@ TEST_F(TimelineRules, NewClipPlaysAndRunsItsFirstFrameChildrenBeforeHolder) {
 
 TEST_F(TimelineRules, SpanningPlacementKeepsItsInstanceAnyOtherIsNew) {
   // Frames 1-3 one span of `inner`, frames 4-5 another span under the same name.
-  define({.name = "host", .frames = 5,
+  define({.name = "host",
+          .frames = 5,
           .layers = {{symbolAt("five", "inner", 1, 3), symbolAt("five", "inner", 4, 5)}}});
   auto host = show("host");
   host->stop();
@@ -113,7 +116,8 @@ TEST_F(TimelineRules, SpanningPlacementKeepsItsInstanceAnyOtherIsNew) {
 }
 
 TEST_F(TimelineRules, TimelinesWrapAndRunAgainUnderAStoppedHolder) {
-  define({.name = "outer", .frames = 1, .layers = {{symbolAt("five", "inner", 1, 1)}}, .stops = {1}});
+  define(
+      {.name = "outer", .frames = 1, .layers = {{symbolAt("five", "inner", 1, 1)}}, .stops = {1}});
   auto outer = show("outer");
   log.clear();
   ticks(5);
@@ -137,13 +141,13 @@ TEST_F(TimelineRules, LabelsAndClamping) {
 
 TEST_F(TimelineRules, PositionAndChildrenSetByCodeSurviveTheTimeline) {
   define({.name = "mover", .frames = 3, .layers = {{[] {
-            auto p = drawingAt("square", "box", 1, 3);
-            Keyframe k;
-            k.frame = 3;
-            k.transform.x = 30;
-            p.keys.push_back(k);
-            return p;
-          }()}}});
+                                          auto p = drawingAt("square", "box", 1, 3);
+                                          Keyframe k;
+                                          k.frame = 3;
+                                          k.transform.x = 30;
+                                          p.keys.push_back(k);
+                                          return p;
+                                        }()}}});
   auto clip = show("mover");
   auto* box = clip->find("box");
   ticks(1);
@@ -163,7 +167,7 @@ TEST_F(TimelineRules, RemovedClipGetsNoMoreTicksAndAHandlerMayDropItsOwnHolder) 
   log.clear();
   library.registerAction("five", 2, [&](Clip& self) {
     self.parent()->removeChild(&self);  // drops the last owner but this action's caller
-    log.push_back("dropped");
+    log.emplace_back("dropped");
   });
   clip.reset();
   ticks(3);
@@ -172,7 +176,8 @@ TEST_F(TimelineRules, RemovedClipGetsNoMoreTicksAndAHandlerMayDropItsOwnHolder) 
 
 TEST_F(TimelineRules, NearestDescendantByNameHidesNesting) {
   define({.name = "deep", .frames = 1, .layers = {{symbolAt("five", "box", 1, 1)}}});
-  define({.name = "top", .frames = 1,
+  define({.name = "top",
+          .frames = 1,
           .layers = {{symbolAt("deep", "arm", 1, 1)}, {drawingAt("square", "hand", 1, 1)}}});
   auto top = show("top");
   EXPECT_EQ(top->find("box"), top->findAs<Container>("arm")->childByName("box"));

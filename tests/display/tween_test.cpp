@@ -12,9 +12,9 @@ TEST(Easing, RegularAndBackOut) {
     TweenEase ease;
     double t, expected;
   } cases[] = {
-      {TweenEase::RegularOut, 0, 0},    {TweenEase::RegularOut, 0.5, 0.75},
-      {TweenEase::RegularOut, 1, 1},    {TweenEase::BackOut, 0, 0},
-      {TweenEase::BackOut, 1, 1},       {TweenEase::Linear, 0.3, 0.3},
+      {TweenEase::RegularOut, 0, 0}, {TweenEase::RegularOut, 0.5, 0.75},
+      {TweenEase::RegularOut, 1, 1}, {TweenEase::BackOut, 0, 0},
+      {TweenEase::BackOut, 1, 1},    {TweenEase::Linear, 0.3, 0.3},
   };
   for (const auto& c : cases) EXPECT_NEAR(easeValue(c.ease, c.t), c.expected, 1e-9) << c.t;
   // Back-out overshoots its end before it settles.

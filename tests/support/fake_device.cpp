@@ -32,7 +32,8 @@ std::shared_ptr<const SoundAsset> SilentAudio::sound(const std::string& asset, b
 }
 
 std::shared_ptr<SoundChannel> SilentAudio::play(const std::shared_ptr<const SoundAsset>& /*sound*/,
-                                                double /*volume*/, double /*pan*/, int /*repeats*/) {
+                                                double /*volume*/, double /*pan*/,
+                                                int /*repeats*/) {
   return std::make_shared<StillChannel>();
 }
 

@@ -5,6 +5,7 @@
 // smaller than a finger (56 × 56 points) or if it lies outside the play area (800 × 480).
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -21,7 +22,7 @@ class Player {
   explicit Player(Runtime& runtime) : runtime_(runtime) {}
 
   void tick(int n = 1);
-  void seconds(double s) { tick(static_cast<int>(s * Runtime::kTicksPerSecond + 0.5)); }
+  void seconds(double s) { tick(static_cast<int>(std::lround(s * Runtime::kTicksPerSecond))); }
 
   // A press and a release at the best point of the named object (nearest descendant of the stage).
   void tap(const std::string& name);
