@@ -12,6 +12,10 @@ DisplayObject* Container::childAt(int index) const {
   return children_[static_cast<std::size_t>(index)].get();
 }
 
+Container::~Container() {
+  for (const auto& child : children_) child->parent_ = nullptr;
+}
+
 DisplayObject* Container::childByName(const std::string& n) const {
   for (const auto& child : std::views::reverse(children_)) {
     if (child->name() == n) return child.get();

@@ -12,6 +12,12 @@ namespace lumora {
 class Container : public DisplayObject {
  public:
   Container() = default;
+  Container(const Container&) = delete;
+  Container& operator=(const Container&) = delete;
+  Container(Container&&) = delete;
+  Container& operator=(Container&&) = delete;
+  // Children that live on (held by a tween or a listener) no longer have this parent.
+  ~Container() override;
 
   [[nodiscard]] int numChildren() const { return static_cast<int>(children_.size()); }
   [[nodiscard]] const std::vector<DisplayPtr>& children() const { return children_; }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "display/stage.h"
+#include "platform/driver_hold.h"
 #include "platform/exact_fit.h"
 #include "platform/stage_painter.h"
 #include "platform/video_driver.h"
@@ -92,6 +93,7 @@ std::unique_ptr<AppLoop> AppLoop::open(const WindowOptions& options, std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  keepVideoDriverLoaded();
   std::unique_ptr<AppLoop> loop(new AppLoop(window, renderer));
   loop->readDisplayRate();
   // The window shows a clean screen from the start, not whatever its memory held.

@@ -101,16 +101,17 @@ TEST_F(TimelineRules, SpanningPlacementKeepsItsInstanceAnyOtherIsNew) {
           .layers = {{symbolAt("five", "inner", 1, 3), symbolAt("five", "inner", 4, 5)}}});
   auto host = show("host");
   host->stop();
-  auto* first = host->findAs<Clip>("inner");
+  // Held, so that the first instance can still be asked after its span has dropped it.
+  auto first = std::static_pointer_cast<Clip>(host->findAs<Clip>("inner")->shared_from_this());
   first->gotoAndStop(5);  // state that must survive
   host->gotoAndStop(3);
-  EXPECT_EQ(host->find("inner"), first);
+  EXPECT_EQ(host->find("inner"), first.get());
   host->gotoAndStop(2);  // backwards too
-  EXPECT_EQ(host->find("inner"), first);
+  EXPECT_EQ(host->find("inner"), first.get());
   EXPECT_EQ(first->currentFrame(), 5);
   host->gotoAndStop(4);
   auto* second = host->findAs<Clip>("inner");
-  EXPECT_NE(second, first);
+  EXPECT_NE(second, first.get());
   EXPECT_EQ(second->currentFrame(), 1);
   EXPECT_EQ(first->parent(), nullptr);
 }

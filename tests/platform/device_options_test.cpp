@@ -1,4 +1,5 @@
 // The command line, and where the game finds its files.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -109,6 +110,8 @@ TEST(DeviceStartUp, ADriverThatShowsNothingIsADisplayOnlyWhenAskedFor) {
 }
 
 TEST(DeviceStartUp, NoDisplayIsOneLineNamingItAndNoLoop) {
+  // Video, once started, stays up for the whole process (see keepVideoDriverLoaded).
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "video was started by an earlier test";
   const char* before = std::getenv("SDL_VIDEODRIVER");
   const std::string kept = before != nullptr ? before : "";
   setenv("SDL_VIDEODRIVER", "nonesuch", 1);
