@@ -8,9 +8,11 @@ namespace lumora {
 GameURL::GameURL() {
   namespace b = build_links;
   gamesurls[portal::kOwnTitle] = {
-      {portal::kMakerPortal, b::kGameMakerPortal}, {portal::kSeriesPortal, b::kGameSeriesPortal},
-      {portal::kAndroidStore, b::kGameAndroid},    {portal::kAppleStore, b::kGameIos},
-      {portal::kAmazonStore, b::kGameAmz},
+      {portal::kMakerPortal, b::kGameMakerPortal},
+      {portal::kSeriesPortal, b::kGameSeriesPortal},
+      {portal::kAndroidStore, b::kGameAndroid},
+      {portal::kIosStore, b::kGameIos},
+      {portal::kAmzStore, b::kGameAmz},
   };
 }
 

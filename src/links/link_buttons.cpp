@@ -39,7 +39,7 @@ void LinkButton::listen() {
 }
 
 void AndroidStoreButton::onGPClick() { URLHandler::openGooglePlayBtn(portal::kOwnTitle); }
-void AppleStoreButton::onAppClick() { URLHandler::openApplePlayBtn(portal::kOwnTitle); }
+void IosStoreButton::onAppClick() { URLHandler::openApplePlayBtn(portal::kOwnTitle); }
 void SocialButton::onFBLogoClick() { URLHandler::openFBURL(); }
 void PortalLogoButton::onLogoClick() { URLHandler::openMainSiteURL(); }
 void MoreGamesClip::onMGClick() { URLHandler::openPlayMoreGames(portal::kSeriesCategory); }
@@ -62,7 +62,7 @@ void MakerLogo::showAsButton() {
 
 void registerLinkClasses(Library& library, LinkClassOptions options) {
   registerPlain<AndroidStoreButton>(library);
-  registerPlain<AppleStoreButton>(library);
+  registerPlain<IosStoreButton>(library);
   registerPlain<SocialButton>(library);
   registerPlain<PortalLogoButton>(library);
   registerPlain<MoreGamesClip>(library);
@@ -78,7 +78,7 @@ void registerLinkClasses(Library& library, LinkClassOptions options) {
   });
 
   for (const char* symbol :
-       {AndroidStoreButton::kSymbol, AppleStoreButton::kSymbol, SocialButton::kSymbol,
+       {AndroidStoreButton::kSymbol, IosStoreButton::kSymbol, SocialButton::kSymbol,
         PortalLogoButton::kSymbol, MoreGamesClip::kSymbol, VideoButton::kSymbol}) {
     registerListening(library, symbol, kArmingFrame);
   }

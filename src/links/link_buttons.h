@@ -45,8 +45,8 @@ class AndroidStoreButton final : public LinkButton {
   void onClick(const Event& /*e*/) override { onGPClick(); }
 };
 
-// applebtn_63, placed as applePlayBtn: this game's page on the Apple store.
-class AppleStoreButton final : public LinkButton {
+// applebtn_63, placed as applePlayBtn: this game's page on the iOS store.
+class IosStoreButton final : public LinkButton {
  public:
   static constexpr const char* kSymbol = "applebtn_63";
   using LinkButton::LinkButton;

@@ -11,8 +11,8 @@ namespace lumora {
 struct LinkSettings {
   std::string WPLMore;      // the maker portal's page of the series' games
   std::string GPMore;       // the maker's developer page on the Android store
-  std::string APPSMore;     // the maker's developer page on the Apple store
-  std::string AZSMore;      // the Amazon store's search results for the maker's apps
+  std::string APPSMore;     // the maker's developer page on the iOS store
+  std::string AZSMore;      // the amz store's search results for the maker's apps
   std::string WPLAddGames;  // the maker portal's download page
   std::string ZLDAddGames;  // the series portal's download page
   std::string WPLLogo;      // the maker portal's home page

@@ -25,8 +25,7 @@ std::optional<URLRequest> requestFor(const std::optional<std::string>& link) {
 }
 
 bool isStoreCode(const std::string& code) {
-  return code == portal::kAndroidStore || code == portal::kAppleStore ||
-         code == portal::kAmazonStore;
+  return code == portal::kAndroidStore || code == portal::kIosStore || code == portal::kAmzStore;
 }
 
 }  // namespace
@@ -77,7 +76,7 @@ void URLHandler::setPortal(const std::string& code) {
     FBURL = settings_.ZLDFBLogo;
   } else if (isStoreCode(code)) {
     playmoregamesURL = code == portal::kAndroidStore ? settings_.GPMore
-                       : code == portal::kAppleStore ? settings_.APPSMore
+                       : code == portal::kIosStore   ? settings_.APPSMore
                                                      : settings_.AZSMore;
     mainsiteURL = settings_.ZLDLogo;
     // The stores have no social page of their own; the series' page keeps the social button,
@@ -116,11 +115,11 @@ void URLHandler::openGooglePlayBtn(const std::string& title) {
 }
 
 void URLHandler::openApplePlayBtn(const std::string& title) {
-  openTitleOr(title, portal::kAppleStore, settings_.APPSMore);
+  openTitleOr(title, portal::kIosStore, settings_.APPSMore);
 }
 
 void URLHandler::openAmazonBtn(const std::string& title) {
-  openTitleOr(title, portal::kAmazonStore, settings_.AZSMore);
+  openTitleOr(title, portal::kAmzStore, settings_.AZSMore);
 }
 
 void URLHandler::getGameLink(const std::string& title) {
