@@ -23,10 +23,12 @@ inline constexpr int kTicksUntilStartIsArmed = 11 + 124;
 
 class AppFrameTest : public ::testing::Test {
  protected:
-  // Puts a frame that loads its module through `modules` on the stage.
-  void start(ModuleLoader& modules, const std::string& osType = "android") {
+  // Puts a frame that loads its module through `modules` on the stage; an empty property id is a
+  // platform without analytics.
+  void start(ModuleLoader& modules, const std::string& osType = "android",
+             const std::string& propertyId = "G-TEST") {
     library_ = std::make_unique<Library>(loadAssets(LUMORA_TEST_DATA_DIR));
-    MainClass::registerClasses(*library_, modules, Analytics("G-TEST", views_), osType);
+    MainClass::registerClasses(*library_, modules, Analytics(propertyId, views_), osType);
     runtime_ = std::make_unique<Runtime>(*library_, device_);
     frame_ = runtime_->makeAs<MainClass>("MainClass");
     runtime_->stage().addChild(frame_);

@@ -1,6 +1,7 @@
 // The start screen and the start tap, with a stand-in module whose root counts what the frame asks.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,34 +44,45 @@ const ModuleClass* lookUp(const char* name) {
   return std::string(name) == "Lumora" ? &kCountingRootClass : nullptr;
 }
 
+const ModuleClass* lookUpNothing(const char* /*name*/) { return nullptr; }
+
 class StandInModule final : public LoadedModule {
  public:
+  explicit StandInModule(bool hasRoot) : hasRoot_(hasRoot) {}
   [[nodiscard]] const std::string& fileName() const override { return name_; }
   void* symbol(const std::string& name, std::string& error) const override {
-    if (name == kModuleEntryPoint) return reinterpret_cast<void*>(&lookUp);
+    if (name == kModuleEntryPoint) {
+      return hasRoot_ ? reinterpret_cast<void*>(&lookUp) : reinterpret_cast<void*>(&lookUpNothing);
+    }
     error = "no " + name;
     return nullptr;
   }
 
  private:
+  bool hasRoot_;
   std::string name_ = "Lumora";
 };
 
-// Fails the first `failures` loads, then hands out the stand-in module.
+// How the first load goes wrong; later loads hand out the whole stand-in module.
+enum class Fault : std::uint8_t { None, NoFile, NoRootClass };
+
 class StandInLoader final : public ModuleLoader {
  public:
-  explicit StandInLoader(int failures = 0) : failures_(failures) {}
+  explicit StandInLoader(Fault fault = Fault::None)
+      : fault_(fault), failures_(fault == Fault::None ? 0 : 1) {}
   std::shared_ptr<LoadedModule> load(const std::string& fileName, std::string& error) override {
     files.push_back(fileName);
-    if (failures_-- > 0) {
+    const bool fails = failures_-- > 0;
+    if (fails && fault_ == Fault::NoFile) {
       error = "not there";
       return nullptr;
     }
-    return std::make_shared<StandInModule>();
+    return std::make_shared<StandInModule>(!fails);
   }
   std::vector<std::string> files;
 
  private:
+  Fault fault_;
   int failures_;
 };
 
@@ -104,24 +116,39 @@ TEST_F(StartTapTest, TheStartButtonWorksOnlyOnceTheBarIsFull) {
   EXPECT_EQ(lastRoot->parent(), &frame());
 }
 
-TEST_F(StartTapTest, AFailedLoadLeavesTheStartScreenAndTheNextTapTriesAgain) {
-  StandInLoader modules(1);
-  start(modules);
-  player().tick(kTicksUntilStartIsArmed);
-  testing::internal::CaptureStderr();
-  tapStart();
-  player().tick();
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("Error: Cannot load the specified file."),
-            std::string::npos);
-  EXPECT_EQ(lastRoot, nullptr);
-  EXPECT_EQ(frame().GameState, "menu");
-  ASSERT_NE(player().find("start2"), nullptr);
+struct FailureCase {
+  Fault fault;
+  const char* message;
+};
 
-  tapStart();
-  player().tick();
-  EXPECT_EQ(modules.files.size(), 2U);
-  ASSERT_NE(lastRoot, nullptr);
-  EXPECT_EQ(frame().GameState, "play");
+// A module file that cannot be loaded, or one without the root class: the message on standard
+// error, the start screen stays armed, and the next tap loads again and starts the game.
+TEST_F(StartTapTest, AFailedStartLeavesTheStartScreenAndTheNextTapTriesAgain) {
+  for (const FailureCase c :
+       {FailureCase{Fault::NoFile, "Error: Cannot load the specified file.\n"},
+        FailureCase{Fault::NoRootClass, "Error: Lumora definition not found in Lumora.so\n"}}) {
+    SCOPED_TRACE(c.message);
+    lastRoot = nullptr;
+    StandInLoader modules(c.fault);
+    start(modules);
+    player().tick(kTicksUntilStartIsArmed);
+    testing::internal::CaptureStderr();
+    tapStart();
+    player().tick();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(c.message), std::string::npos);
+    EXPECT_EQ(lastRoot, nullptr);
+    EXPECT_EQ(frame().loadedObject(), nullptr);
+    EXPECT_EQ(frame().GameState, "menu");
+    ASSERT_NE(player().find("start2"), nullptr);
+
+    tapStart();
+    player().tick();
+    EXPECT_EQ(modules.files.size(), 2U);
+    ASSERT_NE(lastRoot, nullptr);
+    EXPECT_EQ(lastRoot->mains, 1);
+    EXPECT_EQ(frame().GameState, "play");
+    TearDown();
+  }
 }
 
 TEST_F(StartTapTest, DeactivationPausesTheGameTwiceOnceItHasStarted) {
@@ -135,6 +162,34 @@ TEST_F(StartTapTest, DeactivationPausesTheGameTwiceOnceItHasStarted) {
   EXPECT_EQ(lastRoot->pauses, 0);
   stage().deactivate();
   EXPECT_EQ(lastRoot->pauses, 2);
+}
+
+TEST_F(StartTapTest, WithoutAPropertyIdNoViewIsRecorded) {
+  StandInLoader modules;
+  start(modules, "android", "");
+  player().tick(kTicksUntilStartIsArmed);
+  tapStart();
+  player().tick();
+  ASSERT_EQ(frame().GameState, "play");
+  frame().trackScreen("GameWin");
+  EXPECT_EQ(views_.str(), "");
+}
+
+struct ScreenCase {
+  ScreenSize screen;
+  int canvasHeight;
+};
+
+TEST_F(StartTapTest, TheFrameFitsTheCanvasToTheScreenItIsMadeOn) {
+  for (const ScreenCase c : {ScreenCase{{1024, 768}, 600}, ScreenCase{{1920, 1080}, 480}}) {
+    device_.screen = c.screen;
+    StandInLoader modules;
+    start(modules);
+    EXPECT_EQ(stage().visibleRect().width, 800);
+    EXPECT_EQ(stage().visibleRect().height, c.canvasHeight) << c.screen.width;
+    EXPECT_TRUE(stage().exactFit());
+    TearDown();
+  }
 }
 
 TEST_F(StartTapTest, ActivationKeepsTheScreenAwakeAndViewsAreRecorded) {
