@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "display/runtime.h"
 #include "platform/asset_loader.h"
 #include "shell/lumora_root.h"
 #include "shell/star_symbols.h"
+#include "support/fake_device.h"
 
 namespace lumora::test {
 namespace {
@@ -48,18 +50,22 @@ TEST_F(ArtFitTest, EveryScreenHoldsThePartsTheShellActsOn) {
   };
   const Screen screens[] = {
       {"Welcome_Lumora",
-       {"BtnPlay", "BtnInstruction", "BtnSetting", "BtnCredit", "BtnClose", "BtnMoreGame"}},
-      {"Instruction_Lumora", {"BtnBack"}},
+       {"BtnPlay", "BtnInstruction", "BtnSetting", "BtnCredit", "BtnClose", "BtnMoreGame",
+        "googlePlayBtn", "applePlayBtn", "button_FB", "wimblePlay"}},
+      {"Instruction_Lumora",
+       {"BtnBack", "googlePlayBtn", "applePlayBtn", "button_FB", "wimblePlay"}},
       {"SettingScreen_Lumora",
-       {"BtnBack", "BtnCredit", "BtnFacebook", "BtnRate", "soundBn", "soundBnEffects", "s1", "s2",
-        "s3", "s4"}},
-      {"CreditScreen_Lumora", {"BtnBack"}},
+       {"BtnBack", "BtnCredit", "BtnFacebook", "BtnRate", "btnStar", "soundBn", "soundBnEffects",
+        "s1", "s2", "s3", "s4"}},
+      {"CreditScreen_Lumora",
+       {"BtnBack", "googlePlayBtn", "applePlayBtn", "button_FB", "wimblePlay", "ourURL",
+        "btnZLDUrl", "btnWPLUrl"}},
       {"Tutorial_Lumora", {"btnStart"}},
       {"ExitScreen_Lumora", {"blackPatch", "exitpopup", "btnYes", "btnNo"}},
       {"PauseScreen_Lumora",
        {"btnPlay", "BtnHome", "soundBn", "soundBnEffects", "s1", "s2", "s3", "s4", "bighand"}},
       {"YouWin_Lumora", {"BtnPlayAgain", "finalScore", "zorie", "starAnim", "BtnMoreGame"}},
-      {"YouLose_Lumora", {"BtnPlayAgain", "finalScore", "zorie"}},
+      {"YouLose_Lumora", {"BtnPlayAgain", "finalScore", "zorie", "glow1", "glow2"}},
       {kLevelUpPanel, {"scoreBox", "starAnim", "btnNext", "btnReplay", "btnHome"}},
       {kTaskUpPanel, {"scoreBox", "starAnim", "btnNextTS"}},
   };
@@ -77,6 +83,27 @@ TEST_F(ArtFitTest, TheCardHasAPageForEveryLevelAndThePanelsRestAtEnd) {
     const SymbolDef& def = *library_.symbol(panel);
     EXPECT_EQ(def.labelAt(15), "end");
     EXPECT_GE(def.frameCount, 24);
+  }
+}
+
+// A resting panel (frame 1, hidden) lies over the scene all through a level: no part of it, the
+// buttons of its score box included, may take a press anywhere on the canvas.
+TEST_F(ArtFitTest, ARestingScorePanelTakesNoPressAnywhere) {
+  FakeDevice device;
+  Runtime runtime(library_, device);
+  constexpr int kStep = 8;
+  for (const char* panel : {kLevelUpPanel, kTaskUpPanel}) {
+    SCOPED_TRACE(panel);
+    ClipPtr clip = runtime.make(panel);
+    runtime.stage().addChild(clip);
+    for (int y = 0; y < 600; y += kStep) {
+      for (int x = 0; x < 800; x += kStep) {
+        const DisplayObject* hit = runtime.stage().hitTarget({double(x), double(y)});
+        ASSERT_EQ(hit, nullptr) << "a press at " << x << ", " << y << " reaches "
+                                << (hit != nullptr ? hit->name() : "");
+      }
+    }
+    runtime.stage().removeChild(clip.get());
   }
 }
 

@@ -1,6 +1,8 @@
 // The level host: it builds the level of the current level number and hands it every event.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "shell_fixture.h"
 
 namespace lumora::test {
@@ -101,16 +103,19 @@ TEST_F(LevelHostTest, ALevelCanDropItselfFromInsideItsOwnPress) {
   EXPECT_EQ(game().level()->symbolName(), "Step2_Lumora");
 }
 
-TEST_F(LevelHostTest, RemovingTheHostStopsEveryAnimationInTheLevel) {
+TEST_F(LevelHostTest, DroppingTheHostStopsEveryAnimationInTheLevel) {
   startLevel(1);
   Step_Lumora* level = game().level();
-  auto& sofa = dynamic_cast<Clip&>(*level->find("sofa"));
-  sofa.play();
-  level->play();
-  const std::shared_ptr<DisplayObject> keep = sofa.self();
-  Container_Lumora::stopAll(*level);
-  EXPECT_FALSE(level->isPlaying());
-  EXPECT_FALSE(sofa.isPlaying());
+  const std::shared_ptr<DisplayObject> keepLevel = level->self();
+  auto& sofa = dynamic_cast<Clip&>(*level->find("sofa"));  // a symbol with parts
+  const std::shared_ptr<DisplayObject> keepSofa = sofa.self();
+  const ClipPtr empty = game().runtime.make("ZR_balloonblastwin_138");  // a symbol with none
+  level->addChild(empty);
+  const std::array<Clip*, 3> clips{level, &sofa, empty.get()};
+  for (Clip* clip : clips) clip->play();
+
+  startLevel(2);  // a jump drops the old host
+  for (const Clip* clip : clips) EXPECT_FALSE(clip->isPlaying()) << clip->symbolName();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/asset_loader.h"
 #include "shell/look_symbols.h"
@@ -67,10 +69,22 @@ TEST_F(LookSymbolsTest, ALookTheSymbolLacksIsAnError) {
   EXPECT_THROW(make("ZorieShoesLook"), std::logic_error);
 }
 
+// The six shades of a make-up category, as the make-up room writes them: "fr_lipstick1" and on.
+std::vector<std::string> shades(const std::string& category) {
+  constexpr int kShades = 6;
+  std::vector<std::string> out;
+  for (int i = 1; i <= kShades; ++i) out.push_back("fr_" + category + std::to_string(i));
+  return out;
+}
+
 // The real puppet carries every label that the rooms write.
 TEST(LookSymbolArt, EveryLookTheRoomsWriteIsALabelOfItsSymbols) {
   const Library library = loadAssets(LUMORA_TEST_DATA_DIR);
   const std::map<std::string, std::vector<std::string>> written{
+      {"ZorieCheekLook", shades("foundation")},
+      {"ZorieLipsLook", shades("lipstick")},
+      {"ZorieEyeLinerLook", shades("eyeLiner")},
+      {"ZorieLashesLook", shades("eyeLashesh")},
       {"ZorieHairLook", {"wetPony", "styleHair", "ponyOpen"}},
       {"ZorieHairLook2", {"wetPony", "styleHair", "ponyOpen"}},
       {"ZorieLegsLook", {"finalPantD", "extraOrdnery"}},

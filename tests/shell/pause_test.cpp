@@ -26,7 +26,10 @@ class PauseTest : public ShellTest {
 
 TEST_F(PauseTest, ThePauseButtonPutsThePauseScreenWithAStillPictureOverTheLevel) {
   startLevelOne();
+  auto& sofa = dynamic_cast<Clip&>(*game().level()->find("sofa"));
+  sofa.play();
   pauseByButton();
+  EXPECT_TRUE(sofa.isPlaying());  // a pause freezes no animation: the level idles on Paused
   EXPECT_EQ(root().GameState, "pause");
   EXPECT_TRUE(state().Paused);
   EXPECT_EQ(game().top(), pauseScreen());
@@ -192,16 +195,33 @@ TEST_F(PauseTest, ALevelStartedBeneathThePauseScreenStaysPausedUntilThePlayerRes
   EXPECT_EQ(root().numChildren(), 1);
 }
 
-TEST_F(PauseTest, AChapterEndedBeneathThePauseScreenShowsItsCardOnResume) {
+TEST_F(PauseTest, AChapterEndedBeneathThePauseScreenShowsItsNextScreenOnResume) {
+  struct Case {
+    int result;  // what the level's late call hands endLevel
+    const char* state;
+    const char* screen;
+  };
+  for (const Case& c : {Case{1, "play", "Tutorial_Lumora"}, Case{0, "lose", "YouLose_Lumora"}}) {
+    SCOPED_TRACE(c.state);
+    startLevelOne();
+    pauseByButton();
+    root().endLevel(c.result);  // a coin flight or a clock that ends behind the pause screen
+    EXPECT_EQ(root().GameState, "pause");
+    EXPECT_EQ(game().top(), pauseScreen());
+    player().tap("btnPlay");
+    EXPECT_EQ(root().GameState, c.state);
+    EXPECT_EQ(dynamic_cast<const Clip&>(*game().top()).symbolName(), c.screen);
+    EXPECT_EQ(root().numChildren(), 1);
+    player().back();  // and from there to the menu, with nothing left over it
+    EXPECT_EQ(root().GameState, "menu");
+    EXPECT_EQ(root().numChildren(), 1);
+    EXPECT_EQ(game().bottom(), root().welcome());
+  }
   startLevelOne();
   pauseByButton();
-  root().endLevel(1);  // a coin flight that ends behind the pause screen
-  EXPECT_EQ(root().GameState, "pause");
-  EXPECT_EQ(game().top(), pauseScreen());
+  root().endLevel(1);
   player().tap("btnPlay");
-  EXPECT_EQ(root().GameState, "play");
-  EXPECT_EQ(game().top(), root().tutorial());
-  player().tap("btnStart");
+  player().tap("btnStart");  // the card's Start still works after such a resume
   EXPECT_EQ(root().GameState, "game");
 }
 

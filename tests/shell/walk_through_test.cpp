@@ -1,7 +1,8 @@
 // A walk through every screen on the real art, by pointer and back key, on both canvases: the
-// state, the masters and the track after each step, and at each step no press that could fall
-// through the screen on top to one below it. The levels are stand-ins (the walk is about the
-// screens around them); they pause, finish or lose their chapter when their objects are tapped.
+// state, the masters, the track and the screen on top after each step, and at each step no press
+// that could fall through the screen on top to one below it. The levels are stand-ins (the walk is
+// about the screens around them); they pause, finish or lose their chapter when their objects are
+// tapped.
 //
 // With LUMORA_PICTURES set, each step is also saved as a picture.
 #include <gtest/gtest.h>
@@ -104,7 +105,8 @@ class WalkThroughTest : public ::testing::TestWithParam<Rect> {
     std::ostringstream out;
     out << step << ": " << root().GameState << " music " << game_->musicMaster() << " sound "
         << game_->soundMaster() << " track " << game_->sound().currentMusicIndex();
-    const auto* top = dynamic_cast<const Container*>(game_->top());
+    const auto* top = dynamic_cast<const Clip*>(game_->top());
+    out << " top " << (top != nullptr ? top->symbolName() : "?");
     if (const auto* zorie = top != nullptr ? top->findAs<Clip>("zorie") : nullptr) {
       out << " zorie " << zorie->currentLabel();
     }
@@ -146,99 +148,163 @@ class WalkThroughTest : public ::testing::TestWithParam<Rect> {
 
 TEST_P(WalkThroughTest, EveryScreenByPointerAndBackKey) {
   std::vector<std::string> walk;
-  walk.push_back(seen("menu"));
+  const auto step = [&walk, this](const std::string& name) { walk.push_back(seen(name)); };
+  const auto startLevel = [this] {
+    tap("BtnPlay");
+    tap("btnStart");
+  };
+  step("menu");
   tap("BtnInstruction");
-  walk.push_back(seen("instructions"));
+  step("instructions");
   tap("BtnBack");
-  walk.push_back(seen("instructions-back"));
+  step("instructions-back");
   tap("BtnSetting");
-  walk.push_back(seen("settings"));
+  step("settings");
   tap("s1");
-  walk.push_back(seen("music-off"));
+  step("music-off");
   tap("s2");
-  walk.push_back(seen("music-on"));
+  step("music-on");
+  tap("s3");
+  step("sound-off");
+  tap("s4");
+  step("sound-on");
   tap("BtnCredit");
-  walk.push_back(seen("credits"));
+  step("credits");
   player().back();
-  walk.push_back(seen("credits-back-key"));
+  step("credits-back-key");
   tap("BtnBack");
-  walk.push_back(seen("settings-back"));
+  step("settings-back");
+  tap("BtnSetting");
+  player().back();
+  step("settings-back-key");
+  tap("BtnCredit");
+  step("menu-credits");
+  tap("BtnBack");
+  step("menu-credits-back");
+  player().back();
+  step("menu-credits-back-key");
+  tap("BtnInstruction");
+  player().back();
+  step("instructions-back-key");
   player().back();
   player().seconds(0.6);
-  walk.push_back(seen("exit"));
+  step("exit");
+  player().back();
+  step("exit-back-key");
   tap("btnNo");
-  walk.push_back(seen("exit-no"));
+  step("exit-no");
   tap("BtnPlay");
-  walk.push_back(seen("card-1"));
+  step("card-1");
   tap("btnStart");
-  walk.push_back(seen("level-1"));
+  step("level-1");
   tap("btnPause");
-  walk.push_back(seen("pause"));
+  step("pause");
   tap("s1");
   tap("btnPlay");
-  walk.push_back(seen("resume-music-off"));
+  step("resume-music-off");
   tap("btnPause");
   tap("s2");
+  tap("s3");
   player().back();
-  walk.push_back(seen("resume-back-key"));
+  step("resume-back-key-sound-off");
+  tap("btnPause");
+  tap("s4");
+  tap("btnPlay");
+  step("resume-sound-on");
+  game_->runtime.stage().deactivate();
+  game_->runtime.stage().activate();
+  step("away-and-back");
+  tap("btnPlay");
+  step("resume-after-away");
   tap("sofa");
-  walk.push_back(seen("card-2"));
+  step("card-2");
   tap("btnStart");
-  walk.push_back(seen("level-2"));
+  step("level-2");
   tap("btnPause");
   tap("BtnHome");
-  walk.push_back(seen("pause-home"));
-  tap("BtnPlay");
-  tap("btnStart");
+  step("pause-home");
+  startLevel();
+  player().back();
+  step("level-back-key");
+  startLevel();
   tap("door");
-  walk.push_back(seen("win"));
+  step("win");
   player().seconds(4);
-  walk.push_back(seen("win-celebrated"));
+  step("win-celebrated");
   tap("BtnPlayAgain");
-  walk.push_back(seen("win-play-again"));
-  tap("BtnPlay");
-  tap("btnStart");
+  step("win-play-again");
+  startLevel();
+  tap("door");
+  player().back();
+  step("win-back-key");
+  startLevel();
   tap("lamp");
-  walk.push_back(seen("lose"));
+  step("lose");
   player().seconds(2);
-  walk.push_back(seen("lose-burst"));
+  step("lose-burst");
+  tap("BtnPlayAgain");
+  step("lose-play-again");
+  startLevel();
+  tap("lamp");
   player().back();
-  walk.push_back(seen("lose-back-key"));
+  step("lose-back-key");
   tap("BtnPlay");
   player().back();
-  walk.push_back(seen("card-back-key"));
+  step("card-back-key");
+  player().back();
+  player().seconds(0.6);
+  tap("btnYes");
 
+  // Only the instructions screen's Back sets the menu's 40 and 100; the back key there, a level, a
+  // card, an end screen and the pause screen's Home leave the masters as they were.
   const std::vector<std::string> expected{
-      "menu: menu music 40 sound 100 track 0",
-      "instructions: inst music 40 sound 100 track 0",
-      "instructions-back: menu music 40 sound 100 track 0",
-      "settings: setting music 40 sound 100 track 0",
-      "music-off: setting music 0 sound 100 track 0",
-      "music-on: setting music 60 sound 100 track 0",
-      "credits: credit music 60 sound 100 track 0",
-      "credits-back-key: setting music 60 sound 100 track 0",
-      "settings-back: menu music 60 sound 100 track 0",
-      "exit: menu music 60 sound 100 track 0",
-      "exit-no: menu music 60 sound 100 track 0",
-      "card-1: play music 60 sound 100 track 1",
-      "level-1: game music 60 sound 100 track 1",
-      "pause: pause music 0 sound 0 track 1",
-      "resume-music-off: game music 0 sound 60 track 1",
-      "resume-back-key: game music 60 sound 60 track 1",
-      "card-2: play music 60 sound 60 track 8",
-      "level-2: game music 60 sound 60 track 8",
-      "pause-home: menu music 60 sound 60 track 0",
-      "win: win music 60 sound 60 track 3 zorie normal",
-      "win-celebrated: win music 60 sound 60 track 3 zorie laugh",
-      "win-play-again: menu music 60 sound 60 track 0",
-      "lose: lose music 60 sound 60 track 4 zorie normal",
-      "lose-burst: lose music 60 sound 60 track 4 zorie sobbing",
-      "lose-back-key: menu music 60 sound 60 track 0",
-      "card-back-key: menu music 60 sound 60 track 0",
+      "menu: menu music 40 sound 100 track 0 top Welcome_Lumora",
+      "instructions: inst music 40 sound 100 track 0 top Instruction_Lumora",
+      "instructions-back: menu music 40 sound 100 track 0 top Welcome_Lumora",
+      "settings: setting music 40 sound 100 track 0 top SettingScreen_Lumora",
+      "music-off: setting music 0 sound 100 track 0 top SettingScreen_Lumora",
+      "music-on: setting music 60 sound 100 track 0 top SettingScreen_Lumora",
+      "sound-off: setting music 60 sound 0 track 0 top SettingScreen_Lumora",
+      "sound-on: setting music 60 sound 60 track 0 top SettingScreen_Lumora",
+      "credits: credit music 60 sound 60 track 0 top CreditScreen_Lumora",
+      "credits-back-key: setting music 60 sound 60 track 0 top SettingScreen_Lumora",
+      "settings-back: menu music 60 sound 60 track 0 top Welcome_Lumora",
+      "settings-back-key: menu music 60 sound 60 track 0 top Welcome_Lumora",
+      "menu-credits: credit music 60 sound 60 track 0 top CreditScreen_Lumora",
+      // Credits always return to the settings state, even when opened from the menu.
+      "menu-credits-back: setting music 60 sound 60 track 0 top Welcome_Lumora",
+      "menu-credits-back-key: menu music 60 sound 60 track 0 top Welcome_Lumora",
+      "instructions-back-key: menu music 60 sound 60 track 0 top Welcome_Lumora",
+      "exit: menu music 60 sound 60 track 0 top ExitScreen_Lumora",
+      "exit-back-key: menu music 60 sound 60 track 0 top ExitScreen_Lumora",
+      "exit-no: menu music 60 sound 60 track 0 top Welcome_Lumora",
+      "card-1: play music 60 sound 60 track 1 top Tutorial_Lumora",
+      "level-1: game music 60 sound 60 track 1 top Container_Lumora",
+      "pause: pause music 0 sound 0 track 1 top PauseScreen_Lumora",
+      "resume-music-off: game music 0 sound 60 track 1 top Container_Lumora",
+      "resume-back-key-sound-off: game music 60 sound 0 track 1 top Container_Lumora",
+      "resume-sound-on: game music 60 sound 60 track 1 top Container_Lumora",
+      "away-and-back: pause music 0 sound 0 track 1 top PauseScreen_Lumora",
+      "resume-after-away: game music 80 sound 80 track 1 top Container_Lumora",
+      "card-2: play music 80 sound 80 track 8 top Tutorial_Lumora",
+      "level-2: game music 80 sound 80 track 8 top Container_Lumora",
+      "pause-home: menu music 80 sound 80 track 0 top Welcome_Lumora",
+      "level-back-key: menu music 80 sound 80 track 0 top Welcome_Lumora",
+      "win: win music 80 sound 80 track 3 top YouWin_Lumora zorie normal",
+      "win-celebrated: win music 80 sound 80 track 3 top YouWin_Lumora zorie laugh",
+      "win-play-again: menu music 80 sound 80 track 0 top Welcome_Lumora",
+      "win-back-key: menu music 80 sound 80 track 0 top Welcome_Lumora",
+      "lose: lose music 80 sound 80 track 4 top YouLose_Lumora zorie normal",
+      "lose-burst: lose music 80 sound 80 track 4 top YouLose_Lumora zorie sobbing",
+      "lose-play-again: menu music 80 sound 80 track 0 top Welcome_Lumora",
+      "lose-back-key: menu music 80 sound 80 track 0 top Welcome_Lumora",
+      "card-back-key: menu music 80 sound 80 track 0 top Welcome_Lumora",
   };
   EXPECT_EQ(walk, expected);
-  EXPECT_EQ(game_->frame.views, (std::vector<std::string>{"2", "GameWin", "GameLose"}));
-  EXPECT_EQ(game_->device.exits, 0);
+  EXPECT_EQ(game_->frame.views,
+            (std::vector<std::string>{"2", "GameWin", "GameWin", "GameLose", "GameLose"}));
+  EXPECT_EQ(game_->device.exits, 1);
+  EXPECT_EQ(root().numChildren(), 2);  // the menu under the exit confirmation: nothing else left
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCanvases, WalkThroughTest,
