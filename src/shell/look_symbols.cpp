@@ -8,19 +8,19 @@ namespace lumora {
 const std::vector<LookSymbol>& lookSymbols() {
   using L = SharedState;
   static const std::vector<LookSymbol> kSymbols{
-      {"ZorieDressLook", &L::babyDressColor, true},
+      {"newdress_112", &L::babyDressColor, true},
       {"ZorieHairLook", &L::babyHair, true},
       {"ZorieHairLook2", &L::babyHair, true},
       {"ZorieCheekLook", &L::babyFoundationL, false},
       {"ZorieLipsLook", &L::babyLips, false},
       {"ZorieEyeLinerLook", &L::eyeLiner, false},
       {"ZorieLashesLook", &L::eyeLashesh, false},
-      {"ZorieLegsLook", &L::babyLeg, true},
-      {"ZorieLegsLook2", &L::babyLeg, true},
-      {"ZorieShoesLook", &L::babyShoes, false},
-      {"ZorieArmLook", &L::babyHand, true},
-      {"ZorieTopLook", &L::babyTopDress, false},
-      {"ZorieFinalDressLook", &L::babyFinalDressColor, false},
+      {"zorlegcopy_193", &L::babyLeg, true},
+      {"zorleg_283", &L::babyLeg, true},
+      {"shoseees_198", &L::babyShoes, false},
+      {"ZRarm1copy2_199", &L::babyHand, true},
+      {"ZRdressnew_200", &L::babyTopDress, false},
+      {"ZRdresscopy_284", &L::babyFinalDressColor, false},
   };
   return kSymbols;
 }

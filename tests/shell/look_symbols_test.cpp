@@ -66,7 +66,7 @@ TEST_F(LookSymbolsTest, TheMenusResetBringsEveryLookBackToNormal) {
 
 TEST_F(LookSymbolsTest, ALookTheSymbolLacksIsAnError) {
   state().babyShoes = "slippers";
-  EXPECT_THROW(make("ZorieShoesLook"), std::logic_error);
+  EXPECT_THROW(make("shoseees_198"), std::logic_error);
 }
 
 // The six shades of a make-up category, as the make-up room writes them: "fr_lipstick1" and on.
@@ -87,12 +87,12 @@ TEST(LookSymbolArt, EveryLookTheRoomsWriteIsALabelOfItsSymbols) {
       {"ZorieLashesLook", shades("eyeLashesh")},
       {"ZorieHairLook", {"wetPony", "styleHair", "ponyOpen"}},
       {"ZorieHairLook2", {"wetPony", "styleHair", "ponyOpen"}},
-      {"ZorieLegsLook", {"finalPantD", "extraOrdnery"}},
-      {"ZorieLegsLook2", {"finalPantD", "extraOrdnery"}},
-      {"ZorieShoesLook", {"finalShoes"}},
-      {"ZorieArmLook", {"finalHandD"}},
-      {"ZorieTopLook", {"yellowTop", "redJacket", "beltDress", "necklessDress", "finalDress"}},
-      {"ZorieFinalDressLook", {"finalDress"}},
+      {"zorlegcopy_193", {"finalPantD", "extraOrdnery"}},
+      {"zorleg_283", {"finalPantD", "extraOrdnery"}},
+      {"shoseees_198", {"finalShoes"}},
+      {"ZRarm1copy2_199", {"finalHandD"}},
+      {"ZRdressnew_200", {"yellowTop", "redJacket", "beltDress", "necklessDress", "finalDress"}},
+      {"ZRdresscopy_284", {"finalDress"}},
   };
   for (const LookSymbol& look : lookSymbols()) {
     SCOPED_TRACE(look.symbol);
