@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <ranges>
 #include <stdexcept>
 
 namespace lumora {
@@ -17,8 +16,8 @@ Container::~Container() {
 }
 
 DisplayObject* Container::childByName(const std::string& n) const {
-  for (const auto& child : std::views::reverse(children_)) {
-    if (child->name() == n) return child.get();
+  for (auto i = children_.size(); i-- > 0;) {  // topmost first
+    if (children_[i]->name() == n) return children_[i].get();
   }
   return nullptr;
 }

@@ -1,7 +1,5 @@
 #include "stage.h"
 
-#include <ranges>
-
 #include "clip.h"
 #include "device.h"
 #include "runtime.h"
@@ -25,8 +23,8 @@ bool visibleShapeHit(const DisplayObject& o, const Matrix& global, Point p) {
 // The topmost object inside `c` that takes a press at `p`; null when none does.
 DisplayObject* findTarget(const Container& c, const Matrix& global, Point p) {
   const auto& kids = c.children();
-  for (const auto& kid : std::views::reverse(kids)) {
-    DisplayObject& child = *kid;
+  for (auto i = kids.size(); i-- > 0;) {  // topmost first
+    DisplayObject& child = *kids[i];
     if (!child.visible()) continue;
     const Matrix m = global * child.localMatrix();
     if (auto* sub = dynamic_cast<Container*>(&child)) {

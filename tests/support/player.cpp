@@ -30,8 +30,13 @@ std::optional<Point> Player::reachablePoint(const DisplayObject& target, Rect* r
   const Rect box = target.boundsIn(nullptr);
   double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9, sumX = 0, sumY = 0;
   int count = 0;
-  for (double y = box.y + kProbeStep / 2; y < box.y + box.height; y += kProbeStep) {
-    for (double x = box.x + kProbeStep / 2; x < box.x + box.width; x += kProbeStep) {
+  const int rows = static_cast<int>(std::ceil(box.height / kProbeStep));
+  const int cols = static_cast<int>(std::ceil(box.width / kProbeStep));
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      const double x = box.x + kProbeStep / 2 + c * kProbeStep;
+      const double y = box.y + kProbeStep / 2 + r * kProbeStep;
+      if (x >= box.x + box.width || y >= box.y + box.height) continue;
       if (!reaches(stage.hitTarget({x, y}), target)) continue;
       left = std::min(left, x);
       top = std::min(top, y);
@@ -50,8 +55,12 @@ std::optional<Point> Player::reachablePoint(const DisplayObject& target, Rect* r
   if (reaches(stage.hitTarget(centre), target)) return centre;
   double best = 1e18;
   Point nearest = centre;
-  for (double y = top; y <= bottom; y += kProbeStep) {
-    for (double x = left; x <= right; x += kProbeStep) {
+  const int spanRows = static_cast<int>(std::lround((bottom - top) / kProbeStep));
+  const int spanCols = static_cast<int>(std::lround((right - left) / kProbeStep));
+  for (int r = 0; r <= spanRows; ++r) {
+    for (int c = 0; c <= spanCols; ++c) {
+      const double x = left + c * kProbeStep;
+      const double y = top + r * kProbeStep;
       const double d = (x - centre.x) * (x - centre.x) + (y - centre.y) * (y - centre.y);
       if (d < best && reaches(stage.hitTarget({x, y}), target)) {
         best = d;

@@ -53,7 +53,9 @@ bool neighbourColour(const Image& img, const std::vector<bool>& coloured, int x,
       if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= img.width() || ny >= img.height()) {
         continue;
       }
-      if (!coloured[static_cast<std::size_t>(ny * img.width() + nx)]) continue;
+      if (!coloured[static_cast<std::size_t>(ny) * static_cast<std::size_t>(img.width()) +
+                    static_cast<std::size_t>(nx)])
+        continue;
       const std::uint32_t c = img.at(nx, ny);
       sum[0] += (c >> 16) & 0xFF;
       sum[1] += (c >> 8) & 0xFF;

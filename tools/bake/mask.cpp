@@ -29,7 +29,8 @@ Mask maskOf(const Image& pixels, int pixelsPerCell) {
         }
       }
       if (alpha * 100 > kThresholdPercent * 255 * count) {
-        mask.cells[static_cast<std::size_t>(row * mask.cols + col)] = kInside;
+        mask.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(mask.cols) +
+                   static_cast<std::size_t>(col)] = kInside;
       }
     }
   }

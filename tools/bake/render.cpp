@@ -40,7 +40,9 @@ Image fromSurface(cairo_surface_t* surface) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       std::uint32_t p = 0;
-      std::memcpy(&p, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, sizeof p);
+      std::memcpy(
+          &p, data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4,
+          sizeof p);
       const std::uint32_t a = p >> 24;
       if (a == 0) continue;
       auto straight = [a](std::uint32_t c) { return std::min(255U, (c * 255 + a / 2) / a); };

@@ -11,7 +11,7 @@
 #include "image.h"
 #include "sheet.h"
 
-using RsvgHandle = struct _RsvgHandle;
+using RsvgHandle = struct _RsvgHandle;  // NOLINT(bugprone-reserved-identifier): librsvg's name
 
 namespace lumora::bake {
 
