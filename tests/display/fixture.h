@@ -60,7 +60,7 @@ inline Placement drawingAt(std::string drawing, std::string name, int first, int
   return place(ContentKind::Drawing, std::move(drawing), std::move(name), first, last, x, y);
 }
 
-struct SymbolSpec {
+struct SymbolOutline {
   std::string name;
   int frames = 1;
   std::vector<std::pair<std::string, int>> labels;
@@ -77,14 +77,14 @@ class DisplayTest : public ::testing::Test {
     runtime = std::make_unique<Runtime>(library, device);
   }
 
-  void define(const SymbolSpec& spec) {
+  void define(const SymbolOutline& outline) {
     auto s = std::make_shared<SymbolDef>();
-    s->name = spec.name;
-    s->frameCount = spec.frames;
-    s->labels = spec.labels;
-    s->partsTakeNoPresses = spec.partsTakeNoPresses;
-    for (const auto& spans : spec.layers) s->layers.push_back(Layer{"", spans});
-    for (int f : spec.stops) s->steering[f].push_back({Steering::Kind::Stop, ""});
+    s->name = outline.name;
+    s->frameCount = outline.frames;
+    s->labels = outline.labels;
+    s->partsTakeNoPresses = outline.partsTakeNoPresses;
+    for (const auto& spans : outline.layers) s->layers.push_back(Layer{"", spans});
+    for (int f : outline.stops) s->steering[f].push_back({Steering::Kind::Stop, ""});
     library.addSymbol(std::move(s));
   }
 
