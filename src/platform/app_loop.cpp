@@ -93,7 +93,7 @@ std::unique_ptr<AppLoop> AppLoop::open(const WindowOptions& options, std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  keepVideoDriverLoaded();
+  keepVideoDriverLoaded();  // for the whole run: painters and bitmaps draw through it
   std::unique_ptr<AppLoop> loop(new AppLoop(window, renderer));
   loop->readDisplayRate();
   // The window shows a clean screen from the start, not whatever its memory held.

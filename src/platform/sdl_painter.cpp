@@ -2,15 +2,12 @@
 
 #include "display/stage.h"
 #include "platform/app_loop.h"
-#include "platform/driver_hold.h"
 #include "platform/sdl_canvas.h"
 
 namespace lumora {
 
 SdlPainter::SdlPainter(AppLoop& loop, const Library& library, std::string fontDir)
-    : canvas_(std::make_unique<SdlCanvas>(*loop.sdlRenderer(), library, std::move(fontDir))) {
-  keepVideoDriverLoaded();
-}
+    : canvas_(std::make_unique<SdlCanvas>(*loop.sdlRenderer(), library, std::move(fontDir))) {}
 
 SdlPainter::~SdlPainter() = default;
 

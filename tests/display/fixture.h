@@ -12,6 +12,7 @@
 #include "display/library.h"
 #include "display/runtime.h"
 #include "support/fake_device.h"
+#include "support/placement.h"
 
 namespace lumora::test {
 
@@ -32,22 +33,6 @@ inline std::shared_ptr<DrawingDef> square(const std::string& id, double size, do
               static_cast<std::size_t>(c)] = 0;
   }
   return d;
-}
-
-inline Placement place(ContentKind kind, std::string content, std::string name, int first, int last,
-                       double x = 0, double y = 0) {
-  Placement p;
-  p.kind = kind;
-  p.content = std::move(content);
-  p.name = std::move(name);
-  p.firstFrame = first;
-  p.lastFrame = last;
-  Keyframe k;
-  k.frame = first;
-  k.transform.x = x;
-  k.transform.y = y;
-  p.keys.push_back(k);
-  return p;
 }
 
 inline Placement symbolAt(std::string symbol, std::string name, int first, int last, double x = 0,

@@ -131,7 +131,7 @@ TEST_F(EndScreensTest, TheBurstsEndInAStudioRoomThatHoldsThem) {
   };
   ArtBuilder b{library_};
   auto room = b.symbol("TestStudio");
-  ArtBuilder::layer(*room, ArtBuilder::placed(ContentKind::Symbol, "TestZorieWin", "zorie", 1, 1));
+  ArtBuilder::layer(*room, place(ContentKind::Symbol, "TestZorieWin", "zorie", 1, 1));
   b.add(room);
   library_.registerClass("TestStudio",
                          [](const Clip::Init& i) { return std::make_shared<Studio>(i); });

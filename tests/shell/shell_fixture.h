@@ -24,6 +24,7 @@
 #include "shell/step.h"
 #include "support/fake_audio.h"
 #include "support/fake_device.h"
+#include "support/placement.h"
 #include "support/player.h"
 
 namespace lumora::test {
@@ -110,22 +111,6 @@ struct ArtBuilder {
     library.addDrawing(std::move(d));
   }
 
-  static Placement placed(ContentKind kind, const std::string& content, const std::string& name,
-                          int first, int last, double x = 0, double y = 0) {
-    Placement p;
-    p.kind = kind;
-    p.content = content;
-    p.name = name;
-    p.firstFrame = first;
-    p.lastFrame = last;
-    Keyframe k;
-    k.frame = first;
-    k.transform.x = x;
-    k.transform.y = y;
-    p.keys.push_back(k);
-    return p;
-  }
-
   std::shared_ptr<SymbolDef> symbol(const std::string& name, int frames = 1) {
     auto s = std::make_shared<SymbolDef>();
     s->name = name;
@@ -141,14 +126,14 @@ struct ArtBuilder {
 
   // The screen's backdrop over the whole tall canvas.
   static void backdrop(SymbolDef& s) {
-    layer(s, placed(ContentKind::Drawing, "backdrop", "", 1, s.frameCount));
+    layer(s, place(ContentKind::Drawing, "backdrop", "", 1, s.frameCount));
   }
 
   // A button of 80 × 80 points placed under `name` at (x, y).
   static void button(SymbolDef& s, const std::string& name, double x, double y, int first = 1,
                      int last = 0) {
-    layer(s, placed(ContentKind::Symbol, "TestButton", name, first, last == 0 ? s.frameCount : last,
-                    x, y));
+    layer(s, place(ContentKind::Symbol, "TestButton", name, first, last == 0 ? s.frameCount : last,
+                   x, y));
   }
 
   void add(std::shared_ptr<SymbolDef> s) { library.addSymbol(std::move(s)); }
@@ -167,7 +152,7 @@ inline void defineShellArt(Library& library) {
 
   auto button = b.symbol("TestButton");
   button->partsTakeNoPresses = true;
-  ArtBuilder::layer(*button, ArtBuilder::placed(ContentKind::Drawing, "buttonFace", "", 1, 1));
+  ArtBuilder::layer(*button, place(ContentKind::Drawing, "buttonFace", "", 1, 1));
   b.add(button);
 
   auto more = b.symbol("TestMoreGames", 2);
@@ -182,8 +167,8 @@ inline void defineShellArt(Library& library) {
   ArtBuilder::button(*menu, "BtnSetting", 220, 360);
   ArtBuilder::button(*menu, "BtnCredit", 340, 360);
   ArtBuilder::button(*menu, "BtnClose", 700, 20);
-  ArtBuilder::layer(
-      *menu, ArtBuilder::placed(ContentKind::Symbol, "TestMoreGames", "moreGames", 1, 1, 600, 360));
+  ArtBuilder::layer(*menu,
+                    place(ContentKind::Symbol, "TestMoreGames", "moreGames", 1, 1, 600, 360));
   b.add(menu);
 
   for (const char* name : {"Instruction_Lumora", "CreditScreen_Lumora"}) {
@@ -216,10 +201,10 @@ inline void defineShellArt(Library& library) {
   ArtBuilder::button(*settings, "BtnFacebook", 260, 380);
   ArtBuilder::button(*settings, "BtnRate", 380, 380);
   ArtBuilder::button(*settings, "btnStar", 500, 380);
-  ArtBuilder::layer(*settings, ArtBuilder::placed(ContentKind::Symbol, "SoundSymbol_Lumora",
-                                                  "soundBn", 1, 1, 300, 150));
-  ArtBuilder::layer(*settings, ArtBuilder::placed(ContentKind::Symbol, "SoundSymbol1_Lumora",
-                                                  "soundBnEffects", 1, 1, 450, 150));
+  ArtBuilder::layer(*settings,
+                    place(ContentKind::Symbol, "SoundSymbol_Lumora", "soundBn", 1, 1, 300, 150));
+  ArtBuilder::layer(*settings, place(ContentKind::Symbol, "SoundSymbol1_Lumora", "soundBnEffects",
+                                     1, 1, 450, 150));
   b.add(settings);
 
   auto card = b.symbol("Tutorial_Lumora", Container_Lumora::kLastLevel);
@@ -229,37 +214,34 @@ inline void defineShellArt(Library& library) {
   b.add(card);
 
   auto patch = b.symbol("TestBlackPatch");
-  ArtBuilder::layer(*patch,
-                    ArtBuilder::placed(ContentKind::Drawing, "backdrop", "", 1, 1, -400, -240));
+  ArtBuilder::layer(*patch, place(ContentKind::Drawing, "backdrop", "", 1, 1, -400, -240));
   b.add(patch);
   auto popup = b.symbol("TestExitPopup");
-  ArtBuilder::layer(*popup,
-                    ArtBuilder::placed(ContentKind::Drawing, "popupFace", "", 1, 1, -200, -125));
+  ArtBuilder::layer(*popup, place(ContentKind::Drawing, "popupFace", "", 1, 1, -200, -125));
   ArtBuilder::button(*popup, "btnYes", -150, -40);
   ArtBuilder::button(*popup, "btnNo", 70, -40);
   b.add(popup);
   auto exitScreen = b.symbol("ExitScreen_Lumora");
   ArtBuilder::stopOn(*exitScreen, {1});
-  ArtBuilder::layer(*exitScreen, ArtBuilder::placed(ContentKind::Symbol, "TestBlackPatch",
-                                                    "blackPatch", 1, 1, 400, 240));
-  ArtBuilder::layer(*exitScreen, ArtBuilder::placed(ContentKind::Symbol, "TestExitPopup",
-                                                    "exitpopup", 1, 1, 400, 265));
+  ArtBuilder::layer(*exitScreen,
+                    place(ContentKind::Symbol, "TestBlackPatch", "blackPatch", 1, 1, 400, 240));
+  ArtBuilder::layer(*exitScreen,
+                    place(ContentKind::Symbol, "TestExitPopup", "exitpopup", 1, 1, 400, 265));
   b.add(exitScreen);
 
   auto hand = b.symbol("TestHand");
-  ArtBuilder::layer(*hand, ArtBuilder::placed(ContentKind::Drawing, "buttonFace", "", 1, 1));
+  ArtBuilder::layer(*hand, place(ContentKind::Drawing, "buttonFace", "", 1, 1));
   b.add(hand);
   auto pause = b.symbol("PauseScreen_Lumora");
   ArtBuilder::stopOn(*pause, {1});
   ArtBuilder::backdrop(*pause);
   ArtBuilder::button(*pause, "btnPlay", 360, 200);
   ArtBuilder::button(*pause, "BtnHome", 240, 200);
-  ArtBuilder::layer(*pause, ArtBuilder::placed(ContentKind::Symbol, "PauseMusicSwitch", "soundBn",
-                                               1, 1, 480, 200));
-  ArtBuilder::layer(*pause, ArtBuilder::placed(ContentKind::Symbol, "PauseEffectsSwitch",
-                                               "soundBnEffects", 1, 1, 600, 200));
   ArtBuilder::layer(*pause,
-                    ArtBuilder::placed(ContentKind::Symbol, "TestHand", "bighand", 1, 1, 380, 220));
+                    place(ContentKind::Symbol, "PauseMusicSwitch", "soundBn", 1, 1, 480, 200));
+  ArtBuilder::layer(
+      *pause, place(ContentKind::Symbol, "PauseEffectsSwitch", "soundBnEffects", 1, 1, 600, 200));
+  ArtBuilder::layer(*pause, place(ContentKind::Symbol, "TestHand", "bighand", 1, 1, 380, 220));
   b.add(pause);
 
   // The stars, the bursts and Zorie of the end screens.
@@ -275,8 +257,8 @@ inline void defineShellArt(Library& library) {
     auto z = b.symbol(name, 3);
     z->labels = {{"normal", 1}, {burstLabel, 2}, {endLabel, 3}};
     ArtBuilder::stopOn(*z, {1, 2, 3});
-    ArtBuilder::layer(*z, ArtBuilder::placed(ContentKind::Drawing, "buttonFace", "", 1, 3));
-    ArtBuilder::layer(*z, ArtBuilder::placed(ContentKind::Symbol, burst, "burst", 2, 2));
+    ArtBuilder::layer(*z, place(ContentKind::Drawing, "buttonFace", "", 1, 3));
+    ArtBuilder::layer(*z, place(ContentKind::Symbol, burst, "burst", 2, 2));
     b.add(z);
   };
   defineZorie("TestZorieWin", "bubbleAnim", "ZR_balloonblastwin_138", "laugh");
@@ -287,15 +269,14 @@ inline void defineShellArt(Library& library) {
     ArtBuilder::stopOn(*s, {1});
     ArtBuilder::backdrop(*s);
     ArtBuilder::button(*s, "BtnPlayAgain", 360, 380);
-    Placement text = ArtBuilder::placed(ContentKind::Text, "", "finalScore", 1, 1, 300, 40);
+    Placement text = place(ContentKind::Text, "", "finalScore", 1, 1, 300, 40);
     text.text.text = "0";
     ArtBuilder::layer(*s, text);
-    ArtBuilder::layer(*s, ArtBuilder::placed(ContentKind::Symbol, zorie, "zorie", 1, 1, 100, 200));
+    ArtBuilder::layer(*s, place(ContentKind::Symbol, zorie, "zorie", 1, 1, 100, 200));
     if (win) {
-      ArtBuilder::layer(
-          *s, ArtBuilder::placed(ContentKind::Symbol, "StarAnimLong", "starAnim", 1, 1, 500, 100));
-      ArtBuilder::layer(*s, ArtBuilder::placed(ContentKind::Symbol, "TestMoreGames", "moreGames", 1,
-                                               1, 600, 380));
+      ArtBuilder::layer(*s, place(ContentKind::Symbol, "StarAnimLong", "starAnim", 1, 1, 500, 100));
+      ArtBuilder::layer(*s,
+                        place(ContentKind::Symbol, "TestMoreGames", "moreGames", 1, 1, 600, 380));
     }
     b.add(s);
   };

@@ -83,15 +83,13 @@ class ScorePanelTest : public StarSymbolsTest {
   void SetUp() override {
     ArtBuilder b{library_};
     auto box = b.symbol("TestScoreBox");
-    ArtBuilder::layer(*box,
-                      ArtBuilder::placed(ContentKind::Symbol, "StarAnimShort", "starAnim", 1, 1));
+    ArtBuilder::layer(*box, place(ContentKind::Symbol, "StarAnimShort", "starAnim", 1, 1));
     ArtBuilder::button(*box, "btnNext", 360, 380);
     b.add(box);
     auto panel = b.symbol(kLevelUpPanel, 24);
     panel->labels = {{"end", 15}};
     ArtBuilder::backdrop(*panel);
-    ArtBuilder::layer(*panel,
-                      ArtBuilder::placed(ContentKind::Symbol, "TestScoreBox", "scoreBox", 1, 24));
+    ArtBuilder::layer(*panel, place(ContentKind::Symbol, "TestScoreBox", "scoreBox", 1, 24));
     b.add(panel);
     StarSymbolsTest::SetUp();
   }

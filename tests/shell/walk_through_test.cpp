@@ -39,17 +39,16 @@ std::string defineWalkLevel(Library& library) {
   b.box("walkButtonFace", 80, 80);
   auto button = b.symbol("WalkButton");
   button->partsTakeNoPresses = true;
-  ArtBuilder::layer(*button, ArtBuilder::placed(ContentKind::Drawing, "walkButtonFace", "", 1, 1));
+  ArtBuilder::layer(*button, place(ContentKind::Drawing, "walkButtonFace", "", 1, 1));
   b.add(button);
   auto level = b.symbol("WalkLevel");
   ArtBuilder::stopOn(*level, {1});
-  ArtBuilder::layer(*level, ArtBuilder::placed(ContentKind::Drawing, "walkBackdrop", "", 1, 1));
+  ArtBuilder::layer(*level, place(ContentKind::Drawing, "walkBackdrop", "", 1, 1));
   for (const auto& [name, x, y] : {std::tuple{"btnPause", 700, 20},
                                    {"sofa", 100, 300},
                                    {"lamp", 300, 300},
                                    {"door", 500, 300}}) {
-    ArtBuilder::layer(*level,
-                      ArtBuilder::placed(ContentKind::Symbol, "WalkButton", name, 1, 1, x, y));
+    ArtBuilder::layer(*level, place(ContentKind::Symbol, "WalkButton", name, 1, 1, x, y));
   }
   b.add(level);
   library.registerClass("WalkLevel",
