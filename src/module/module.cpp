@@ -4,12 +4,14 @@
 #include "display/library.h"
 #include "display/module_interface.h"
 #include "display/runtime.h"
+#include "scenes/home_hub/home.h"
 #include "shell/lumora_root.h"
 
 namespace {
 
 std::shared_ptr<lumora::GameRoot> createRoot(lumora::Library& library, lumora::Runtime& runtime) {
   lumora::Lumora::registerClasses(library);
+  lumora::registerHome(library);
   return runtime.makeAs<lumora::Lumora>(lumora::Lumora::kSymbol);
 }
 

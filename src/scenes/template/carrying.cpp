@@ -72,6 +72,7 @@ void SceneTemplate::onBabyClick() {
         !pointerWithin(r.receiver)) {
       continue;
     }
+    beforeReceived(r);
     removeDragObject();
     stopMoodClock();
     clip("bubbleH").gotoAndStop(1);

@@ -53,8 +53,17 @@ void SceneTemplate::timeOut() {
 
 void SceneTemplate::updateScoreBar() {
   gameScore += c_.pointsPerAction;
-  moveBar(isFirstScore ? c_.laterBarStep : c_.firstBarStep);
+  moveBar(barStep());
   isFirstScore = true;
+}
+
+int SceneTemplate::barStep() const { return isFirstScore ? c_.laterBarStep : c_.firstBarStep; }
+
+void SceneTemplate::meetWish() {
+  clip("bubbleH").gotoAndStop(1);
+  stopMoodClock();
+  updateScoreBar();
+  hand1Position("blank");
 }
 
 void SceneTemplate::moveBar(int frames) {

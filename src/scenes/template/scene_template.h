@@ -75,12 +75,17 @@ class SceneTemplate : public Step_Lumora {
   // Clock, bar, effects, panel.
   void getGameTime(int seconds);
   void updateScoreBar();
+  // The template's steps of a right action made by a tap: the bubble back at its frame 1, the
+  // mood clock stopped, the score and the bar, the hint hand blanked.
+  void meetWish();
   void moveBar(int frames);
   void countDown1();
   void playEffects(const std::string& name);
   void showLevelUp();
   void calculateStar();
-  void gameOver(int n);
+  // A room may add to a way out (what it hands on before and after); the template's steps run
+  // in its call of this one.
+  virtual void gameOver(int n);
   // The closing celebration end of a room with a chapter score panel.
   void endChapter();
 
@@ -144,6 +149,7 @@ class SceneTemplate : public Step_Lumora {
   virtual bool pressCase(const std::string& name);
   virtual void actProp() {}
   virtual void onReturned() {}  // the end of a return flight, before the copy is dropped
+  virtual void beforeReceived(const Receiver& /*r*/) {}  // an item's drop matched: first steps
   virtual void onReceived(const Receiver& /*r*/) {}      // after an item's drop matched
   virtual void onZoriePlaced(const ZorieDrop& /*d*/) {}  // requests the next wish
   virtual void decideFirstAction() {}
@@ -155,6 +161,9 @@ class SceneTemplate : public Step_Lumora {
   virtual bool clockHeld() const { return false; }
   virtual void pausePressed();
   virtual void tickHook(TickPoint /*point*/) {}
+  virtual void beforeReplay() {}  // the panel's Replay, just before the room is built afresh
+  // The bar frames of the right action being scored: the first step for the first, then the later.
+  [[nodiscard]] virtual int barStep() const;
 
  private:
   enum class Flight : std::uint8_t { None, Return, Coin };

@@ -1,0 +1,95 @@
+// Home, level 1, on the real art: each wish met by pointer as a child would meet it, so that a
+// test can play the story up to the moment it is about.
+#pragma once
+
+#include "scenes/home_hub/home.h"
+#include "support/room_game.h"
+
+namespace lumora::test {
+
+class HomeTest : public RoomGameTest {
+ protected:
+  void registerRooms(Library& library) override { registerHome(library); }
+
+  Step1_Lumora& home() const { return roomAs<Step1_Lumora>(); }
+
+  // Taps the object on top that is the menu's or the card's button of that name.
+  void tapOnTop(const std::string& name) {
+    const auto* top = dynamic_cast<const Container*>(game().top());
+    ASSERT_NE(top, nullptr);
+    const DisplayObject* target = top->find(name);
+    ASSERT_NE(target, nullptr) << "the screen on top has no " << name;
+    player().tap(*target);
+  }
+
+  // Wishes 1 to 9, each from the wish's bubble at rest to the next wish's request.
+  void sitOnSofa() {
+    tickUntilWish("wantSofa");
+    picture("wantSofa");
+    player().tap("zorie");
+    tapWithin("hitZorie1Place");
+  }
+  void switchOn() {
+    tickUntilWish("wantOnSwitch");
+    picture("wantOnSwitch");
+    player().tap("hitSwitchPlace");
+  }
+  void remoteOn() {
+    tickUntilWish("wantRemoteOn");
+    picture("wantRemoteOn");
+    player().tap("remoteMc");
+    tapWithin("zorie1");
+  }
+  void ballToBunny() {
+    tickUntilWish("wantBunnyBall");
+    picture("wantBunnyBall");
+    player().tap("ballMc");
+    tapWithin("rab");
+  }
+  void remoteOff() {
+    tickUntilWish("wantRemoteOff");
+    picture("wantRemoteOff");
+    player().tap("remoteMc");
+    tapWithin("zorie1");
+  }
+  void switchOff() {
+    tickUntilWish("wantOffSwitch");
+    picture("wantOffSwitch");
+    player().tap("hitSwitchPlace");
+  }
+  void sitOnFloor() {
+    tickUntilWish("wantFloor");
+    picture("wantFloor");
+    player().tap("zorie1");
+    tapWithin("hitZorie2Place");
+  }
+  void ballToZorie() {
+    tickUntilWish("wantBall");
+    picture("wantBall");
+    player().tap("ballMc");
+    tapWithin("zorie2");
+  }
+  void phoneToZorie() {
+    tickUntilWish("wantMobile");
+    picture("wantMobile");
+    player().tap("mobileMc");
+    tapWithin("zorie2");
+  }
+  void untilWish(int wish) {
+    void (HomeTest::*const steps[])() = {
+        &HomeTest::sitOnSofa,   &HomeTest::switchOn,    &HomeTest::remoteOn,
+        &HomeTest::ballToBunny, &HomeTest::remoteOff,   &HomeTest::switchOff,
+        &HomeTest::sitOnFloor,  &HomeTest::ballToZorie, &HomeTest::phoneToZorie};
+    for (int i = 0; i + 1 < wish; ++i) (this->*steps[i])();
+  }
+
+  // The TV as its three symbols show it: switch, screen, red lamp, green lamp.
+  [[nodiscard]] std::string tv() const {
+    return std::to_string(clip("switchBtn").currentFrame()) +
+           std::to_string(clip("tvMc").currentFrame()) +
+           std::to_string(clip("redMc").currentFrame()) +
+           std::to_string(clip("greenMc").currentFrame());
+  }
+};
+
+}  // namespace lumora::test
