@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display/leaves.h"
+#include "scenes/template/glow_pulse.h"
 #include "scenes/template/scene_template.h"
 #include "scenes/template/wish_bubble.h"
 #include "shell/audio/sound_table.h"
@@ -40,6 +41,10 @@ class TestRoom final : public SceneTemplate {
 
   static inline LevelConstants constants = roomConstants();
   int returns = 0;
+  int continuations = 0;  // after the mid-level star panel
+  // The ball offered by the glow pulse, as the make-up rooms offer their tools.
+  GlowPulse pulse;
+  bool isBallGlow = false;
 
  protected:
   void decideFirstAction() override { requestWish("wantSofa", Point{300, 100}); }
@@ -54,6 +59,11 @@ class TestRoom final : public SceneTemplate {
   void onReturned() override { ++returns; }
   // Giving Zorie the ball makes her laugh: a celebration that closes the chapter.
   void onReceived(const Receiver& /*r*/) override { isHappy = true; }
+  void afterTaskUp() override { ++continuations; }
+  void tickHook(TickPoint point) override {
+    const GlowTarget targets[] = {{"ballMc", &isBallGlow}};
+    if (point == TickPoint::HandCursor && pulse.isGlow) pulse.setGlow(*this, targets);
+  }
   bool celebrationEnded() override {
     if (currentZorie->currentLabel() != "laugh") return false;
     endChapter();
@@ -141,6 +151,22 @@ inline void defineRoomArt(Library& library) {
   A::layer(*panel, scoreBox);
   b.add(panel);
 
+  // The mid-level star panel: the same timeline, with the praise box and its own Next.
+  auto praise = b.symbol("TestPraiseBox", 3);
+  praise->labels = {{"hurray", 1}, {"beautiful", 2}, {"wow", 3}};
+  A::stopOn(*praise, {1, 2, 3});
+  A::button(*praise, "btnNextTS", 360, 300);
+  b.add(praise);
+  auto taskPanel = b.symbol("TestTaskPanel", kPanelFrames);
+  taskPanel->labels = {{"end", kPanelFrames}};
+  A::stopOn(*taskPanel, {1, kPanelFrames});
+  Placement praiseBox =
+      place(ContentKind::Symbol, "TestPraiseBox", "scoreBox", 1, kPanelFrames, -2000, 0);
+  praiseBox.keys.front().ease = Ease::Hold;
+  praiseBox.keys.push_back(shown);
+  A::layer(*taskPanel, praiseBox);
+  b.add(taskPanel);
+
   auto room = b.symbol("TestRoom", 2);
   A::stopOn(*room, {1});
   A::backdrop(*room);
@@ -166,6 +192,7 @@ inline void defineRoomArt(Library& library) {
   at("TestScreenCatcher", "soundPannel", {0, 0});
   A::button(*room, "btnPause", 700, 20);
   at("TestPanel", "levelUp", {0, 0});
+  at("TestTaskPanel", "taskUp", {0, 0});
   at("TestCursor", "bigHand", {0, 0});
   b.add(room);
 

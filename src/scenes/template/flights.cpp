@@ -29,6 +29,8 @@ void SceneTemplate::startFlight(DisplayObject& target, Point from, Point to, Fli
       static_cast<SceneTemplate&>(*held).onMotionFinish();
     } else if (kind == Flight::Coin) {
       countCoin(*shared);
+    } else if (kind == Flight::TaskCoin) {
+      ++shared->taskupStar;  // the mid-level panel leaves starFlag alone
     }
   });
   const DisplayPtr held = target.self();
@@ -42,17 +44,25 @@ void SceneTemplate::startFlight(DisplayObject& target, Point from, Point to, Fli
   t2->start();
 }
 
+void SceneTemplate::flyCoin(Flight kind) {
+  playEffects("coins");  // muted once the level has ended: the chapter's coin flies silently
+  auto& coin = part("coinMc");
+  if (coin.parent() != nullptr) {
+    coin.parent()->setChildIndex(&coin, coin.parent()->numChildren() - 1);
+  }
+  const auto& from = part("btnHit");
+  const auto& to = part("btnHit2");
+  coin.setVisible(true);
+  startFlight(coin, {from.x(), from.y()}, {to.x(), to.y()}, kind);
+}
+
 void SceneTemplate::setTweenValue() {
   if (endGame) {
-    playEffects("coins");  // muted by the level's end: the coin flies silently
-    auto& coin = part("coinMc");
-    if (coin.parent() != nullptr) {
-      coin.parent()->setChildIndex(&coin, coin.parent()->numChildren() - 1);
-    }
-    const auto& from = part("btnHit");
-    const auto& to = part("btnHit2");
-    coin.setVisible(true);
-    startFlight(coin, {from.x(), from.y()}, {to.x(), to.y()}, Flight::Coin);
+    flyCoin(Flight::Coin);
+    return;
+  }
+  if (isTaskUp) {
+    flyCoin(Flight::TaskCoin);
     return;
   }
   if (dragObject == nullptr || targetObject == nullptr) return;
@@ -73,6 +83,8 @@ void SceneTemplate::onMotionFinish() {
   flight_ = Flight::None;
   if (kind == Flight::Coin) {
     endCoinFlight();
+  } else if (kind == Flight::TaskCoin) {
+    endTaskCoinFlight();
   } else if (kind == Flight::Return && root() != nullptr) {
     endReturnFlight();  // a dropped room has no source to show again
   }

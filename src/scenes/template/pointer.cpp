@@ -35,6 +35,8 @@ bool SceneTemplate::pressCase(const std::string& name) {
 void SceneTemplate::pressButton(const std::string& name) {
   if (name == "btnPause") {
     pausePressed();
+  } else if (name == "btnNextTS") {
+    taskNextPressed();
   } else if (name == "btnNext" || name == "btnReplay" || name == "btnHome") {
     if (!panelButtonsLive()) return;
     if (name == "btnNext") {
@@ -47,6 +49,7 @@ void SceneTemplate::pressButton(const std::string& name) {
     Lumora* r = root();
     if (r == nullptr) return;
     if (name == "btnReplay") {
+      beforeReplay();
       r->startLevel();
     } else {
       r->createWelcome();

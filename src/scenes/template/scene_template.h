@@ -88,6 +88,8 @@ class SceneTemplate : public Step_Lumora {
   virtual void gameOver(int n);
   // The closing celebration end of a room with a chapter score panel.
   void endChapter();
+  // The mid-level star panel: praise, stars and a Next that flies a coin; the room goes on.
+  void callTaskUp(const std::string& praise);
 
   // A placed child by name (nearest descendant); throws when the art lacks it.
   [[nodiscard]] DisplayObject& part(const std::string& name) const;
@@ -132,6 +134,7 @@ class SceneTemplate : public Step_Lumora {
   bool endFlag = false;
   bool levelPop = false;
   bool isClick = false;
+  bool isTaskUp = false;  // the mid-level star panel is up and its coin has not landed
 
  protected:
   // Where in the frame tick a room adds its own steps (its hook runs after the named step).
@@ -158,6 +161,7 @@ class SceneTemplate : public Step_Lumora {
   // Tests the room's celebration ends in their order; true when one held and ran.
   virtual bool celebrationEnded() { return false; }
   virtual void afterCoinFlight() { gameOver(1); }
+  virtual void afterTaskUp() {}  // the room's continuation after the mid-level star panel
   virtual bool clockHeld() const { return false; }
   virtual void pausePressed();
   virtual void tickHook(TickPoint /*point*/) {}
@@ -166,12 +170,15 @@ class SceneTemplate : public Step_Lumora {
   [[nodiscard]] virtual int barStep() const;
 
  private:
-  enum class Flight : std::uint8_t { None, Return, Coin };
+  enum class Flight : std::uint8_t { None, Return, Coin, TaskCoin };
 
   void startFlight(DisplayObject& target, Point from, Point to, Flight kind);
   void onMotionFinish();
   void endReturnFlight();
   void endCoinFlight();
+  void flyCoin(Flight kind);
+  void taskNextPressed();
+  void endTaskCoinFlight();
   [[nodiscard]] bool flightRunning() const { return t1 && t1->isPlaying(); }
   [[nodiscard]] bool pointerWithin(const std::string& place) const;
   [[nodiscard]] Point pointer() const;
