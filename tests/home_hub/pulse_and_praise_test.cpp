@@ -1,5 +1,6 @@
 // The glow pulse tick by tick, and the mid-level star panel's Next and coin, in the small room.
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "room_fixture.h"
@@ -53,6 +54,34 @@ TEST_F(RoomTest, APulseStartedMidFlashFinishesThatFlashSilentlyOnItsOwnControl) 
   player().tick();
   EXPECT_EQ(glowOn(part("ballMc")), "0.8");
   EXPECT_EQ(starts(S::SOUND_HIGHLIGHETDLOOP), sounds);
+}
+
+TEST_F(RoomTest, TheShakeHintJittersEvery50TicksFor30TicksAlsoUnderThePauseScreen) {
+  TestRoom::constants.moodStep = 50;  // the later rooms' step
+  startRoom();
+  TestRoom& r = *room();
+  DisplayObject& ball = part("ballMc");
+  const Point rest{ball.x(), ball.y()};
+  untilSofaWished();  // Zorie waits: the clock that would tire her drives the hint instead
+  r.setShakeFunction();
+  player().tick(50);
+  EXPECT_FALSE(r.jitter.running());
+  player().tick();  // the 51st tick of waiting
+  ASSERT_TRUE(r.jitter.running());
+  EXPECT_EQ(starts(S::SOUND_SHAKING), 1);
+  EXPECT_EQ(r.currentZorie->currentLabel(), "normal") << "the shake hint steps no mood";
+  state().Paused = true;  // the jitter runs on its own listener
+  for (int tick = 1; tick < Jitter::kTicks; ++tick) {
+    player().tick();
+    EXPECT_GE(ball.x(), rest.x);
+    EXPECT_LT(ball.x(), rest.x + Jitter::kReach);
+    EXPECT_LT(ball.y(), rest.y + Jitter::kReach);
+  }
+  EXPECT_NE(ball.x(), rest.x) << "it moved";
+  player().tick();
+  EXPECT_FALSE(r.jitter.running());
+  EXPECT_EQ(std::pair(ball.x(), ball.y()), std::pair(rest.x, rest.y));
+  EXPECT_FALSE(sounding(audio_, asset(S::SOUND_SHAKING)));
 }
 
 class PraisePanelTest : public RoomTest {

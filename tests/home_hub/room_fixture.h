@@ -10,6 +10,7 @@
 #include "display/leaves.h"
 #include "scenes/template/glow_pulse.h"
 #include "scenes/template/scene_template.h"
+#include "scenes/template/shake_hint.h"
 #include "scenes/template/wish_bubble.h"
 #include "shell/audio/sound_table.h"
 #include "shell/shell_fixture.h"
@@ -45,6 +46,8 @@ class TestRoom final : public SceneTemplate {
   // The ball offered by the glow pulse, as the make-up rooms offer their tools.
   GlowPulse pulse;
   bool isBallGlow = false;
+  // The shake hint jitters the ball.
+  Jitter jitter;
 
  protected:
   void decideFirstAction() override { requestWish("wantSofa", Point{300, 100}); }
@@ -60,6 +63,7 @@ class TestRoom final : public SceneTemplate {
   // Giving Zorie the ball makes her laugh: a celebration that closes the chapter.
   void onReceived(const Receiver& /*r*/) override { isHappy = true; }
   void afterTaskUp() override { ++continuations; }
+  void shakeEffect() override { jitter.start(*this, part("ballMc")); }
   void tickHook(TickPoint point) override {
     const GlowTarget targets[] = {{"ballMc", &isBallGlow}};
     if (point == TickPoint::HandCursor && pulse.isGlow) pulse.setGlow(*this, targets);

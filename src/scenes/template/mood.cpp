@@ -28,7 +28,27 @@ void SceneTemplate::applyMood(const MoodMove& m) {
   playEffects(m.effect);
 }
 
+void SceneTemplate::setShakeFunction() {
+  isSpecExp = true;
+  isWaitingH = false;
+  waitingTimeH = 0;
+}
+
+void SceneTemplate::stopShakeHint() {
+  isSpecExp = false;
+  stopMoodClock();
+  playEffects("shakeSoundStop");
+}
+
 void SceneTemplate::ZorieReaction() {
+  if (isSpecExp) {
+    if (waitingTimeH >= c_.moodStep) {
+      shakeEffect();
+      waitingTimeH = 0;
+    }
+    ++waitingTimeH;
+    return;
+  }
   if (currentZorie == nullptr) return;
   if (waitingTimeH >= c_.moodStep) {
     applyMood(moodStep(currentZorie->currentLabel()));

@@ -71,6 +71,11 @@ class SceneTemplate : public Step_Lumora {
   void moodJump();
   void stopMoodClock();
   void armWait();
+  // The waiting clock as a shake hint: it runs, and instead of stepping Zorie's mood it calls
+  // shakeEffect() every mood step.
+  void setShakeFunction();
+  // Stops the shake hint's clock (a jitter under way is the room's to end).
+  void stopShakeHint();
 
   // Clock, bar, effects, panel.
   void getGameTime(int seconds);
@@ -119,6 +124,7 @@ class SceneTemplate : public Step_Lumora {
   int loopCntH = 0;
   bool isHappy = false;
   int happyCnt = 0;
+  bool isSpecExp = false;  // the waiting clock drives the shake hint
 
   // Fields of the clock, the score, the bar and the panel.
   int levelTime = 0;
@@ -158,6 +164,7 @@ class SceneTemplate : public Step_Lumora {
   virtual void decideFirstAction() {}
   virtual void onWishSettled(const std::string& /*wish*/) {}
   virtual void armedWaitDone() {}
+  virtual void shakeEffect() {}  // the shake hint's turn: jitter a button
   // Tests the room's celebration ends in their order; true when one held and ran.
   virtual bool celebrationEnded() { return false; }
   virtual void afterCoinFlight() { gameOver(1); }
