@@ -5,6 +5,7 @@
 #include "display/module_interface.h"
 #include "display/runtime.h"
 #include "scenes/home_hub/home.h"
+#include "scenes/home_hub/hub.h"
 #include "shell/lumora_root.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 std::shared_ptr<lumora::GameRoot> createRoot(lumora::Library& library, lumora::Runtime& runtime) {
   lumora::Lumora::registerClasses(library);
   lumora::registerHome(library);
+  lumora::registerHub(library);
   return runtime.makeAs<lumora::Lumora>(lumora::Lumora::kSymbol);
 }
 

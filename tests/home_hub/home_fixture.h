@@ -2,6 +2,8 @@
 // test can play the story up to the moment it is about.
 #pragma once
 
+#include <functional>
+
 #include "scenes/home_hub/home.h"
 #include "support/room_game.h"
 
@@ -75,12 +77,13 @@ class HomeTest : public RoomGameTest {
     player().tap("mobileMc");
     tapWithin("zorie2");
   }
+  // Plays the story up to the request of wish `wish` (1 to 9).
   void untilWish(int wish) {
-    void (HomeTest::*const steps[])() = {
-        &HomeTest::sitOnSofa,   &HomeTest::switchOn,    &HomeTest::remoteOn,
-        &HomeTest::ballToBunny, &HomeTest::remoteOff,   &HomeTest::switchOff,
-        &HomeTest::sitOnFloor,  &HomeTest::ballToZorie, &HomeTest::phoneToZorie};
-    for (int i = 0; i + 1 < wish; ++i) (this->*steps[i])();
+    const std::function<void()> steps[] = {[this] { sitOnSofa(); },  [this] { switchOn(); },
+                                           [this] { remoteOn(); },   [this] { ballToBunny(); },
+                                           [this] { remoteOff(); },  [this] { switchOff(); },
+                                           [this] { sitOnFloor(); }, [this] { ballToZorie(); }};
+    for (int i = 0; i + 1 < wish; ++i) steps[i]();
   }
 
   // The TV as its three symbols show it: switch, screen, red lamp, green lamp.

@@ -8,6 +8,9 @@
 // callbacks below through the frame-action table (home_actions.cpp).
 #pragma once
 
+#include <span>
+
+#include "scenes/template/frame_actions.h"
 #include "scenes/template/scene_template.h"
 
 namespace lumora {
@@ -54,5 +57,7 @@ class Step1_Lumora final : public SceneTemplate {
 // The room's class and its animations' frame actions.
 void registerHome(Library& library);
 void registerHomeActions(Library& library);  // the frame actions alone (home_actions.cpp)
+// The rows of that table, for checking them against the art.
+[[nodiscard]] std::span<const FrameActionRow<Step1_Lumora>> homeFrameActions();
 
 }  // namespace lumora

@@ -94,6 +94,10 @@ const std::array kRows{
 
 }  // namespace
 
-void registerHomeActions(Library& library) { registerFrameActions<Step1_Lumora>(library, kRows); }
+std::span<const FrameActionRow<Step1_Lumora>> homeFrameActions() { return kRows; }
+
+void registerHomeActions(Library& library) {
+  registerFrameActions<Step1_Lumora>(library, homeFrameActions());
+}
 
 }  // namespace lumora

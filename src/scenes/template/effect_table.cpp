@@ -29,6 +29,8 @@ constexpr std::array kEffects{
     Effect{"zorieTalkStop", kStop, S::SOUND_ZORIETALK},
     Effect{"hiZorie", kPlay, S::SOUND_HIZORIE},
     Effect{"hurraySound", kPlay, S::SOUND_HURRAY},
+    Effect{"appaearSound", kPlay, S::SOUND_APPEAR},
+    Effect{"zorieOk", kPlay, S::SOUND_ZORIEOK},
     // At home.
     Effect{"ballHit1", kPlay, S::SOUND_BALL1},
     Effect{"ballHit2", kPlay, S::SOUND_BALL2},
@@ -41,6 +43,9 @@ constexpr std::array kEffects{
     Effect{"rabJumpSound", kPlay, S::SOUND_RABBITJUMP},
     Effect{"selScreenSound", kPlay, S::SOUND_SELPOPUP},
     Effect{"okPhotoSound", kPlay, S::SOUND_PHOTOK},
+    // The hall between the doors.
+    Effect{"doorOpen", kPlay, S::SOUND_DOOROPEN},
+    Effect{"uncleHiSound", kPlay, S::SOUND_UNCLEHI},
     // Hair and make-up.
     Effect{"spraySound", kPlay, S::SOUND_SPARYDES},
     Effect{"scissorDesSound", kPlay, S::SOUND_SCISSORDES},

@@ -1,6 +1,7 @@
 // Zorie's wishes: the first-wish delay, the request, the bubble's delay and its settling, and the
 // two counters that rooms pause their story with (the armed wait and the celebration).
 #include <algorithm>
+#include <stdexcept>
 
 #include "scenes/template/scene_template.h"
 
@@ -66,7 +67,10 @@ void SceneTemplate::stepBubble() {
   auto& bubble = clip("bubbleH");
   if (!showBubbleH || bubble.currentFrame() != 1) return;
   if (++bubbleCntH != c_.bubbleDelay) return;
-  clip("hint").gotoAndStop(nextActionH);
+  // The bubble's own picture: a room may hold other pictures named "hint" (a second bubble).
+  auto* hint = dynamic_cast<Clip*>(bubble.find("hint"));
+  if (hint == nullptr) throw std::logic_error(symbolName() + ": bubbleH has no picture \"hint\"");
+  hint->gotoAndStop(nextActionH);
   bubble.gotoAndPlay(2);
   showBubbleH = false;
   bubbleCntH = 0;

@@ -1,0 +1,99 @@
+// The hall, level 2, on the real art, with a stand-in for every room behind its doors and for
+// the studio: a plain level that notes the clock it was handed. Each step of a visit is played by
+// pointer, as a child plays it, so that a test can play the story up to the moment it is about.
+#pragma once
+
+#include <string>
+
+#include "scenes/home_hub/hub.h"
+#include "support/room_game.h"
+
+namespace lumora::test {
+
+inline constexpr const char* kNextRoom = "HubTestNextRoom";
+
+// The rooms' frame counts that the hall relies on.
+inline constexpr int kBarFrames = 160;
+inline constexpr int kChapterSeconds = 420;
+
+class HubTest : public RoomGameTest {
+ protected:
+  void registerRooms(Library& library) override {
+    registerHub(library);
+    ArtBuilder b{library};
+    auto next = b.symbol(kNextRoom);
+    ArtBuilder::stopOn(*next, {1});
+    b.add(next);
+    library.registerClass(kNextRoom,
+                          [](const Clip::Init& i) { return std::make_shared<TestLevel>(i); });
+  }
+  void SetUp() override {
+    RoomGameTest::SetUp();
+    root().setLevelSymbols(
+        [](int level) { return level == 2 ? std::string(Step2_Lumora::kSymbol) : kNextRoom; });
+  }
+
+  [[nodiscard]] Step2_Lumora& hub() const { return roomAs<Step2_Lumora>(); }
+  // The room that the hall handed over to, or null while the hall (or nothing) is shown.
+  [[nodiscard]] TestLevel* nextRoom() {
+    auto* host = root().container();
+    return host != nullptr ? dynamic_cast<TestLevel*>(host->step()) : nullptr;
+  }
+  // Taps the named button of the screen on top (the card's Start, the menu's Play).
+  void tapOnTop(const std::string& name) {
+    const auto* top = dynamic_cast<const Container*>(game().top());
+    ASSERT_NE(top, nullptr);
+    const DisplayObject* target = top->find(name);
+    ASSERT_NE(target, nullptr) << "the screen on top has no " << name;
+    player().tap(*target);
+  }
+
+  // A return to the hall, as the last room of a branch hands the chapter back.
+  void returnToHub(bool makeUpDone, bool fashionDone, int seconds, int bar, int score) {
+    state().isMakeUpScreen = makeUpDone;
+    state().isFashionScreen = fashionDone;
+    state().lTime = seconds;
+    state().barFrame = bar;
+    state().scoreGame = score;
+    startLevel(2);
+  }
+
+  // The first visit, step by step.
+  void takeTheCall() {
+    tickUntilWish("wantMobile");
+    picture("wantMobile");
+    player().tap("phoneMc");
+    tapWithin("zorie");
+  }
+  void greetTheDesigner() {
+    tickUntil([&] { return label("bubbleD") == "canAct"; }, 400, "the designer's wish");
+    picture("clickUncle");
+    player().tap("uncle");
+    tickUntil([&] { return label("uncle") == "blank"; }, 50, "the designer's going");
+  }
+  // A door tapped and Zorie carried to it, up to the end of her walk.
+  void goThrough(const std::string& door) {
+    picture("doors");
+    player().tap(door);
+    const bool makeUp = door == "makeUpDoor";
+    tickUntilWish(makeUp ? "pickMakeup" : "pickFashion");
+    picture(makeUp ? "pickMakeup" : "pickFashion");
+    player().tap("zorie");
+    picture("carried");
+    tapWithin(makeUp ? "hitZorieMakeUpPlace" : "hitZorieFashionPlace");
+    picture("walk");
+  }
+  void untilStylistChoice() {
+    tickUntil([&] { return room() != nullptr && hub().nextActionH == "randomAction"; }, 50,
+              "the stylist choice");
+    picture("stylistChoice");
+  }
+  // The closing words and laugh of the third visit, up to the panel's buttons.
+  void untilPanelLive() {
+    tickUntil([&] { return room() != nullptr && label("levelUp") == "end" && state().starFlag; },
+              600, "the panel with its stars");
+    picture("panel");
+  }
+};
+
+}  // namespace lumora::test
