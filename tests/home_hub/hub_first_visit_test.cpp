@@ -37,7 +37,12 @@ TEST_F(HubTest, AWrongDropOfThePhoneFliesItBackAndCostsAMoodButNoBarBelowItsStar
   EXPECT_TRUE(phone.mouseEnabled());
   player().tick(1);  // the press catcher lets presses through from the next tick on
   player().tap("phoneMc");
-  tapWithin("zorie");
+  // Zorie takes the phone anywhere within her bounding box, also where her picture is clear.
+  const Rect box = room()->part("zorie").boundsIn(nullptr);
+  const Point corner{box.x + 2, box.y + 2};
+  ASSERT_FALSE(room()->part("zorie").hitTestPoint(corner, true));
+  player().tapAt(corner);
+  EXPECT_EQ(label("zorie"), "talkMobile");
   EXPECT_EQ(barFrame(), 11);  // still the visit's first right action
 }
 

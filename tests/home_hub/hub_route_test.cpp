@@ -137,6 +137,11 @@ TEST_P(HubRouteTest, TheChapterRunsThroughBothDoorsAndEndsWithItsPanel) {
   EXPECT_EQ(state().star2, 3);
   EXPECT_EQ(state().scoreGame, 0);
 
+  // The hall's panel has no hover sound over its Next.
+  player().moveTo({20, 400});
+  player().moveTo(*player().reachablePoint(room()->part("btnNext")));
+  EXPECT_EQ(starts(S::SOUND_MOUSEOVER), 0);
+
   // Next shows the studio's card, whose Start builds the studio's set-up.
   player().tap("btnNext");
   ASSERT_NE(root().tutorial(), nullptr);
