@@ -25,14 +25,16 @@ const std::vector<LookSymbol>& lookSymbols() {
   return kSymbols;
 }
 
+void registerLookSymbol(Library& library, const LookSymbol& s) {
+  library.registerAction(s.symbol, 1, [s](Clip& self) {
+    self.stop();
+    if (s.partsTakeNoPresses) self.setMouseChildren(false);
+    self.gotoAndStop(sharedState(self).*s.look);
+  });
+}
+
 void registerLookSymbols(Library& library) {
-  for (const LookSymbol& s : lookSymbols()) {
-    library.registerAction(s.symbol, 1, [s](Clip& self) {
-      self.stop();
-      if (s.partsTakeNoPresses) self.setMouseChildren(false);
-      self.gotoAndStop(sharedState(self).*s.look);
-    });
-  }
+  for (const LookSymbol& s : lookSymbols()) registerLookSymbol(library, s);
 }
 
 }  // namespace lumora

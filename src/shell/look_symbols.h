@@ -22,5 +22,7 @@ struct LookSymbol {
 // The thirteen look symbols of Zorie's puppet.
 const std::vector<LookSymbol>& lookSymbols();
 void registerLookSymbols(Library& library);
+// One more symbol that shows a look, such as a room's cloth in the chosen dress colour.
+void registerLookSymbol(Library& library, const LookSymbol& s);
 
 }  // namespace lumora
