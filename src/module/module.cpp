@@ -4,6 +4,9 @@
 #include "display/library.h"
 #include "display/module_interface.h"
 #include "display/runtime.h"
+#include "scenes/hair_makeup/own_styling.h"
+#include "scenes/hair_makeup/phone_call.h"
+#include "scenes/hair_makeup/salon.h"
 #include "scenes/home_hub/home.h"
 #include "scenes/home_hub/hub.h"
 #include "shell/lumora_root.h"
@@ -14,6 +17,9 @@ std::shared_ptr<lumora::GameRoot> createRoot(lumora::Library& library, lumora::R
   lumora::Lumora::registerClasses(library);
   lumora::registerHome(library);
   lumora::registerHub(library);
+  lumora::registerSalon(library);
+  lumora::registerOwnStyling(library);
+  lumora::registerPhoneCall(library);
   return runtime.makeAs<lumora::Lumora>(lumora::Lumora::kSymbol);
 }
 

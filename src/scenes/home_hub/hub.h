@@ -93,7 +93,6 @@ class Step2_Lumora final : public SceneTemplate {
   bool chooseStylist(bool stylist);
   void offerDoor(const std::string& door);
   void closeDoors();
-  void handOver(int level);
   void stepDesignerBubble();
   [[nodiscard]] Clip& designerWish() const;
 

@@ -112,15 +112,4 @@ bool Step2_Lumora::chooseStylist(bool stylist) {
   return true;
 }
 
-// The room behind the door takes the chapter's clock, bar and score, the last step included.
-void Step2_Lumora::handOver(int level) {
-  SharedState& s = state();
-  s.lTime = levelTime;
-  s.barFrame = clip("gameBar").currentFrame();
-  s.scoreGame = gameScore;
-  if (auto* controller = sound()) controller->stopAllSoundEffects();
-  s.currentLevel = level;
-  if (Lumora* r = root()) r->startLevel();
-}
-
 }  // namespace lumora

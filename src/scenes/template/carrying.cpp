@@ -69,7 +69,7 @@ void SceneTemplate::onBabyClick() {
   for (const Receiver& r : c_.receivers) {
     if (r.copy != dragObject->name() || currentZorie == nullptr ||
         currentZorie->name() != r.zorie || r.wish != nextActionH || !bubbleAtCanAct() ||
-        !pointerWithin(r.receiver)) {
+        !pointerWithin(r.place.empty() ? r.receiver : r.place)) {
       continue;
     }
     beforeReceived(r);

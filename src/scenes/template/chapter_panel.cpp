@@ -62,6 +62,16 @@ void SceneTemplate::nextPressed() {
   }
 }
 
+void SceneTemplate::handOver(int level) {
+  SharedState& s = state();
+  s.lTime = levelTime;
+  s.barFrame = clip("gameBar").currentFrame();
+  s.scoreGame = gameScore;
+  if (auto* controller = sound()) controller->stopAllSoundEffects();
+  s.currentLevel = level;
+  if (Lumora* r = root()) r->startLevel();
+}
+
 void SceneTemplate::gameOver(int n) {
   showMouse();
   Lumora* r = root();

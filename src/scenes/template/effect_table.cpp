@@ -76,6 +76,13 @@ constexpr std::array kEffects{
     Effect{"btnSelection", kPlay, S::SOUND_BTNSELECTION},
     Effect{"shakeSound", kPlay, S::SOUND_SHAKING},
     Effect{"shakeSoundStop", kStop, S::SOUND_SHAKING},
+    Effect{"shockSound", kPlay, S::SOUND_SHOCKING},
+    Effect{"canUHelpTalk", kPlay, S::SOUND_CANUHELPTALK},
+    // The fashion rooms.
+    Effect{"supriseSound", kPlay, S::SOUND_SUPRISEONE},
+    Effect{"sureSound", kPlay, S::SOUND_SURE},
+    Effect{"superbSay", kPlay, S::SOUND_SUPERB},
+    Effect{"goodWorkSay", kPlay, S::SOUND_GOODWORK},
     // Studio.
     Effect{"camClick", kPlay, S::SOUND_CAMSOUND},
     Effect{"toyLoop", kPlay, S::SOUND_TOYSQ},

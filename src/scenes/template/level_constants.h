@@ -35,6 +35,9 @@ struct Receiver {
   std::string wish;      // the wish it meets
   std::string receiver;  // the symbol under the pointer (Zorie's live symbol or a side character)
   std::string reaction;  // the receiver's label whose animation carries the story on
+  // The hit area whose bounding box takes the drop, when it is not the receiver's own (a
+  // receiver that changes its outline as it plays).
+  std::string place = {};
 };
 
 struct LevelConstants {
@@ -75,6 +78,9 @@ struct LevelConstants {
   double handPausedX = -500;       // the hand cursor while the game is paused
   double handEndedX = -300;        // the hand cursor once the level has ended
   double coinParkX = -1000;        // the coin after its flight
+  // Every press on the pause button parks the hand cursor, and a pause it makes shows the
+  // button's pressed frame (frame 2) under the pause screen, the hand following again on resume.
+  bool pauseShowsPress = false;
 
   // Sound
   bool hoverSound = false;        // SOUND_MOUSEOVER over btnNext; the chapter-panel rooms play none

@@ -51,7 +51,7 @@ void SceneTemplate::ZorieReaction() {
   }
   if (currentZorie == nullptr) return;
   if (waitingTimeH >= c_.moodStep) {
-    applyMood(moodStep(currentZorie->currentLabel()));
+    applyMood(moodStepFor(currentZorie->currentLabel()));
     waitingTimeH = 0;
   }
   ++waitingTimeH;

@@ -59,10 +59,18 @@ void SceneTemplate::pressButton(const std::string& name) {
 }
 
 void SceneTemplate::pausePressed() {
+  if (c_.pauseShowsPress) {
+    auto& hand = part("bigHand");
+    hand.setVisible(false);
+    hand.setX(c_.handPausedX);
+    showHand = false;
+  }
   // A return flight counts as carried.
   if (dragObject != nullptr || state().Paused || root() == nullptr) return;
+  if (c_.pauseShowsPress) clip("btnPause").gotoAndStop(2);  // before the snapshot is taken
   root()->pauseGame();
   state().Paused = true;
+  if (c_.pauseShowsPress) showHand = true;
 }
 
 void SceneTemplate::onMove(const Event& e) {

@@ -61,6 +61,9 @@ class SceneTemplate : public Step_Lumora {
   // moved: her copy follows the pointer and `dropPlace` takes presses.
   bool liftZorie(const std::string& pressed, const std::string& dropPlace,
                  const std::string& hintLabel);
+  // Carries a room's fixed copy: it follows the pointer, its registration point on it, and
+  // takes no presses until it is dropped.
+  void carry(DisplayObject& copy) { follow(copy); }
 
   // Wishes and mood.
   void requestWish(const std::string& wish, std::optional<Point> at = std::nullopt,
@@ -91,6 +94,9 @@ class SceneTemplate : public Step_Lumora {
   // A room may add to a way out (what it hands on before and after); the template's steps run
   // in its call of this one.
   virtual void gameOver(int n);
+  // Leaves for another room of the chapter: the clock, the bar and the score go with Zorie in
+  // the shared state, every effect stops, and the root builds level `level`.
+  void handOver(int level);
   // The closing celebration end of a room with a chapter score panel.
   void endChapter();
   // The mid-level star panel: praise, stars and a Next that flies a coin; the room goes on.
@@ -165,6 +171,11 @@ class SceneTemplate : public Step_Lumora {
   virtual void onWishSettled(const std::string& /*wish*/) {}
   virtual void armedWaitDone() {}
   virtual void shakeEffect() {}  // the shake hint's turn: jitter a button
+  // The mood clock's step from Zorie's label: the template's ladder, unless a room's own poses
+  // have moods of their own.
+  [[nodiscard]] virtual MoodMove moodStepFor(const std::string& label) const {
+    return moodStep(label);
+  }
   // Tests the room's celebration ends in their order; true when one held and ran.
   virtual bool celebrationEnded() { return false; }
   virtual void afterCoinFlight() { gameOver(1); }

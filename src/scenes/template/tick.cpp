@@ -25,7 +25,10 @@ void SceneTemplate::onEnter(const Event& /*e*/) {
   if (!stepClock()) return;
   tickHook(TickPoint::Clock);
   stepCelebration();
+  // A celebration's end may hand the room over: a dropped room runs no more of its tick.
+  if (root() == nullptr) return;
   tickHook(TickPoint::Celebration);
+  if (root() == nullptr) return;
   if (barFilling) countDown1();
   if (babyHappy) stepSmoothFill();
   stepBubble();
