@@ -4,6 +4,7 @@
 #include "display/library.h"
 #include "display/module_interface.h"
 #include "display/runtime.h"
+#include "scenes/hair_makeup/makeup_room.h"
 #include "scenes/hair_makeup/own_styling.h"
 #include "scenes/hair_makeup/phone_call.h"
 #include "scenes/hair_makeup/salon.h"
@@ -20,6 +21,7 @@ std::shared_ptr<lumora::GameRoot> createRoot(lumora::Library& library, lumora::R
   lumora::registerSalon(library);
   lumora::registerOwnStyling(library);
   lumora::registerPhoneCall(library);
+  lumora::registerMakeupRoom(library);
   return runtime.makeAs<lumora::Lumora>(lumora::Lumora::kSymbol);
 }
 
