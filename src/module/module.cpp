@@ -4,6 +4,9 @@
 #include "display/library.h"
 #include "display/module_interface.h"
 #include "display/runtime.h"
+#include "scenes/fashion/designer_room.h"
+#include "scenes/fashion/dress_colour.h"
+#include "scenes/fashion/ironing.h"
 #include "scenes/hair_makeup/makeup_room.h"
 #include "scenes/hair_makeup/own_styling.h"
 #include "scenes/hair_makeup/phone_call.h"
@@ -22,6 +25,9 @@ std::shared_ptr<lumora::GameRoot> createRoot(lumora::Library& library, lumora::R
   lumora::registerOwnStyling(library);
   lumora::registerPhoneCall(library);
   lumora::registerMakeupRoom(library);
+  lumora::registerDesignerRoom(library);
+  lumora::registerDressColour(library);
+  lumora::registerIroning(library);
   return runtime.makeAs<lumora::Lumora>(lumora::Lumora::kSymbol);
 }
 

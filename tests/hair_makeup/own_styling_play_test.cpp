@@ -196,7 +196,8 @@ TEST_F(OwnStylingTest, APressOnACirclePointWithoutAMoveCountsNothingAMoveOntoOne
   EXPECT_TRUE(own().recogniser.isLine);
 }
 
-TEST_F(OwnStylingTest, APressDuringTheCoinFlightOffersTheCapeOffAtOnceAndTheClockRunsOn) {
+// A second Next offers the cape-off tap at once, but the tap itself waits for the coin to land.
+TEST_F(OwnStylingTest, ASecondNextOffersTheCapeOffAtOnceTheCoinFlightStillIgnoresTheTap) {
   enterFromHub(kRoom);
   playUntil("panel");
   tickUntilLabel("taskUp", "end", 200);
@@ -207,10 +208,17 @@ TEST_F(OwnStylingTest, APressDuringTheCoinFlightOffersTheCapeOffAtOnceAndTheCloc
   EXPECT_EQ(own().nextActionH, "wantCloth") << "at the second press";
   EXPECT_TRUE(own().part("hitUpClothPlace").mouseEnabled());
   EXPECT_EQ(starts(S::SOUND_COINS), 1);
+  const int score = own().gameScore;
+  player().tapAt(middle(own().part("hitUpClothPlace")));
+  EXPECT_EQ(own().gameScore, score) << "a press while the coin flies does nothing";
+  EXPECT_EQ(zorie(), "normal");
   player().tick(11);
   EXPECT_EQ(state().taskupStar, stars + 1) << "the coin counts once";
   player().seconds(2);
   EXPECT_LT(own().levelTime, seconds) << "the clock runs while the panel is up";
+  capeOff();
+  EXPECT_EQ(own().gameScore, score + 100) << "once the coin has landed the tap takes the cape off";
+  EXPECT_EQ(zorie(), "hurraySay");
 }
 
 TEST_F(OwnStylingTest, TheCartBringsTheMirrorAndThenTheCakeByItself) {

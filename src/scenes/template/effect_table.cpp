@@ -83,6 +83,8 @@ constexpr std::array kEffects{
     Effect{"sureSound", kPlay, S::SOUND_SURE},
     Effect{"superbSay", kPlay, S::SOUND_SUPERB},
     Effect{"goodWorkSay", kPlay, S::SOUND_GOODWORK},
+    Effect{"zorieNice", kPlay, S::SOUND_NICE},
+    Effect{"swishBackSound", kPlay, S::SOUND_SWISHHAND},
     // Studio.
     Effect{"camClick", kPlay, S::SOUND_CAMSOUND},
     Effect{"toyLoop", kPlay, S::SOUND_TOYSQ},
