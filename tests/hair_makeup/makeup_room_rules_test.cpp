@@ -279,5 +279,17 @@ INSTANTIATE_TEST_SUITE_P(Tools, MakeupTimeOutTest,
                            return std::string(param.param.stored ? "Lipstick" : "Lashes");
                          });
 
+// The praise's stars have shown when the clock runs out: the lose screen leaves them as they are.
+TEST_F(MakeupRulesTest, TheClockRunningOutAfterThePraiseLeavesItsStarsShown) {
+  untilLaugh({.score = 900});
+  untilLaughEnds();
+  tickUntil([&] { return state().starFlag; }, 120, "the praise's stars");
+  makeup().levelTime = 1;
+  tickUntil([&] { return room() == nullptr; }, 30, "the time-out");
+  EXPECT_EQ(root().GameState, "lose");
+  EXPECT_TRUE(state().starFlag);
+  EXPECT_EQ(state().scoreGame, 900 + 500) << "four kinds and Done, handed on";
+}
+
 }  // namespace
 }  // namespace lumora::test

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "phone_call_steps.h"
 #include "salon_fixture.h"
 #include "scenes/hair_makeup/phone_call.h"
 #include "shell/audio/sound_table.h"
@@ -19,7 +20,7 @@ struct Carried {
   int score = 700;
 };
 
-class PhoneCallTest : public SalonTest {
+class PhoneCallTest : public SalonTest, public PhoneCallSteps {
  protected:
   static constexpr int kRoom = 5;
 
@@ -39,35 +40,14 @@ class PhoneCallTest : public SalonTest {
     startLevel(kRoom);
   }
 
-  [[nodiscard]] Step5_Lumora& corner() const { return roomAs<Step5_Lumora>(); }
   // The make-up room, built after the corner, or null while the corner (or nothing) is shown.
   [[nodiscard]] TestLevel* makeupRoom() { return standIn(); }
-  [[nodiscard]] bool carrying() const { return corner().dragObject != nullptr; }
 
-  // Where the phone and the box stand, to press them before they take presses.
-  [[nodiscard]] Point where(const std::string& name) const {
-    const Rect box = room()->part(name).boundsIn(nullptr);
-    return {box.x + box.width / 2, box.y + box.height / 2};
-  }
   static constexpr Point kOnTheRug{560, 440};  // far from Zorie, the phone and the box
   static constexpr Point kPauseButton{760, 32};
 
   [[nodiscard]] int trackStarts() const {
     return startsOf(audio_, musicTable()[SoundController_Lumora::MUSIC_INGAME5].asset);
-  }
-
-  // The two wishes, each from its bubble at rest to its right action.
-  void givePhone() {
-    tickUntilWish("wantMobile", 100);
-    picture("wantMobile");
-    player().tap("mobileMc");
-    picture("phoneCarried");
-    tapWithin("hitZorie");
-  }
-  void untilBoxWish() { tickUntilWish("wantMakeupBox", 400); }
-  void openBox() {
-    picture("wantMakeupBox");
-    player().tap("makeUpBoxMc");
   }
 };
 

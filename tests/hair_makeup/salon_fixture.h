@@ -25,7 +25,7 @@ struct HubHandOver {
   static HubHandOver forStylist() { return {400, 21, 500}; }
 };
 
-class SalonTest : public RoomGameTest {
+class SalonTest : public virtual RoomGameTest {
  protected:
   // The branch's rooms that the test plays, and their registration.
   [[nodiscard]] virtual std::set<int> roomsPlayed() const = 0;

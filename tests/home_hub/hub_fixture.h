@@ -16,49 +16,12 @@ inline constexpr const char* kNextRoom = "HubTestNextRoom";
 inline constexpr int kBarFrames = 160;
 inline constexpr int kChapterSeconds = 420;
 
-class HubTest : public RoomGameTest {
+// The hall's first visit, step by step, by pointer: also played by the routes that go on into
+// the real rooms behind its doors.
+class HubSteps : public virtual RoomGameTest {
  protected:
-  void registerRooms(Library& library) override {
-    registerHub(library);
-    ArtBuilder b{library};
-    auto next = b.symbol(kNextRoom);
-    ArtBuilder::stopOn(*next, {1});
-    b.add(next);
-    library.registerClass(kNextRoom,
-                          [](const Clip::Init& i) { return std::make_shared<TestLevel>(i); });
-  }
-  void SetUp() override {
-    RoomGameTest::SetUp();
-    root().setLevelSymbols(
-        [](int level) { return level == 2 ? std::string(Step2_Lumora::kSymbol) : kNextRoom; });
-  }
-
   [[nodiscard]] Step2_Lumora& hub() const { return roomAs<Step2_Lumora>(); }
-  // The room that the hall handed over to, or null while the hall (or nothing) is shown.
-  [[nodiscard]] TestLevel* nextRoom() {
-    auto* host = root().container();
-    return host != nullptr ? dynamic_cast<TestLevel*>(host->step()) : nullptr;
-  }
-  // Taps the named button of the screen on top (the card's Start, the menu's Play).
-  void tapOnTop(const std::string& name) {
-    const auto* top = dynamic_cast<const Container*>(game().top());
-    ASSERT_NE(top, nullptr);
-    const DisplayObject* target = top->find(name);
-    ASSERT_NE(target, nullptr) << "the screen on top has no " << name;
-    player().tap(*target);
-  }
 
-  // A return to the hall, as the last room of a branch hands the chapter back.
-  void returnToHub(bool makeUpDone, bool fashionDone, int seconds, int bar, int score) {
-    state().isMakeUpScreen = makeUpDone;
-    state().isFashionScreen = fashionDone;
-    state().lTime = seconds;
-    state().barFrame = bar;
-    state().scoreGame = score;
-    startLevel(2);
-  }
-
-  // The first visit, step by step.
   void takeTheCall() {
     tickUntilWish("wantMobile");
     picture("wantMobile");
@@ -88,6 +51,49 @@ class HubTest : public RoomGameTest {
               "the stylist choice");
     picture("stylistChoice");
   }
+};
+
+class HubTest : public HubSteps {
+ protected:
+  void registerRooms(Library& library) override {
+    registerHub(library);
+    ArtBuilder b{library};
+    auto next = b.symbol(kNextRoom);
+    ArtBuilder::stopOn(*next, {1});
+    b.add(next);
+    library.registerClass(kNextRoom,
+                          [](const Clip::Init& i) { return std::make_shared<TestLevel>(i); });
+  }
+  void SetUp() override {
+    RoomGameTest::SetUp();
+    root().setLevelSymbols(
+        [](int level) { return level == 2 ? std::string(Step2_Lumora::kSymbol) : kNextRoom; });
+  }
+
+  // The room that the hall handed over to, or null while the hall (or nothing) is shown.
+  [[nodiscard]] TestLevel* nextRoom() {
+    auto* host = root().container();
+    return host != nullptr ? dynamic_cast<TestLevel*>(host->step()) : nullptr;
+  }
+  // Taps the named button of the screen on top (the card's Start, the menu's Play).
+  void tapOnTop(const std::string& name) {
+    const auto* top = dynamic_cast<const Container*>(game().top());
+    ASSERT_NE(top, nullptr);
+    const DisplayObject* target = top->find(name);
+    ASSERT_NE(target, nullptr) << "the screen on top has no " << name;
+    player().tap(*target);
+  }
+
+  // A return to the hall, as the last room of a branch hands the chapter back.
+  void returnToHub(bool makeUpDone, bool fashionDone, int seconds, int bar, int score) {
+    state().isMakeUpScreen = makeUpDone;
+    state().isFashionScreen = fashionDone;
+    state().lTime = seconds;
+    state().barFrame = bar;
+    state().scoreGame = score;
+    startLevel(2);
+  }
+
   // The closing words and laugh of the third visit, up to the panel's buttons.
   void untilPanelLive() {
     tickUntil([&] { return room() != nullptr && label("levelUp") == "end" && state().starFlag; },

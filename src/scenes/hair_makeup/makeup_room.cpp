@@ -33,6 +33,7 @@ LevelConstants makeupRoomConstants(const SharedState& s) {
   // No chapter panel: a time-out hands the running score on in scoreGame.
   c.chapterTotal = nullptr;
   c.chapterStars = nullptr;
+  c.timeOutClearsStarFlag = false;
   c.wrongDropFliesBack = false;
   c.hoverSound = true;
   c.pauseShowsPress = true;

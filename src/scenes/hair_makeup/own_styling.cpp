@@ -20,6 +20,7 @@ constexpr int kBarStep = 2;
 LevelConstants ownStylingConstants() {
   LevelConstants c;
   c.start = StartValues::Carried;
+  c.timeOutClearsStarFlag = false;  // the make-up branch's rooms leave the stars as shown
   c.firstWishDelay = kFirstActionDelay;
   c.moodStep = kMoodStep;
   c.smoothFillLength = kSmoothFillLength;

@@ -23,6 +23,7 @@ constexpr int kMakeupRoom = 6;
 LevelConstants phoneCallConstants() {
   LevelConstants c;
   c.start = StartValues::Carried;
+  c.timeOutClearsStarFlag = false;  // the make-up branch's rooms leave the stars as shown
   c.firstWishDelay = kFirstActionDelay;
   c.moodStep = kMoodStep;
   c.firstBarStep = kBarStep;

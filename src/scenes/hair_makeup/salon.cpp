@@ -16,6 +16,7 @@ constexpr int kWaitAfterBrushing = 8;  // ticks from the last tangle to the cond
 LevelConstants salonConstants() {
   LevelConstants c;
   c.start = StartValues::Carried;
+  c.timeOutClearsStarFlag = false;  // the make-up branch's rooms leave the stars as shown
   c.firstWishDelay = kFirstActionDelay;
   c.firstBarStep = kBarStep;
   c.laterBarStep = kBarStep;

@@ -77,7 +77,7 @@ void SceneTemplate::gameOver(int n) {
   Lumora* r = root();
   if (r == nullptr) return;  // handed over already: a late flight ends nothing twice
   SharedState& s = state();
-  s.starFlag = false;
+  if (n != 0 || c_.timeOutClearsStarFlag) s.starFlag = false;
   if (auto* controller = sound()) controller->stopAllSoundEffects();
   if (n == 0) {
     if (c_.chapterTotal != nullptr) {

@@ -70,6 +70,8 @@ struct LevelConstants {
   // time-out hands the score on in scoreGame instead.
   double SharedState::*chapterTotal = &SharedState::totalScore1;
   int SharedState::*chapterStars = &SharedState::star1;
+  // false: a time-out leaves starFlag as the stars of a mid-level panel left it.
+  bool timeOutClearsStarFlag = true;
 
   // Carrying and flights
   double flightSeconds = 0.4;
