@@ -15,15 +15,6 @@ class HomeTest : public RoomGameTest {
 
   Step1_Lumora& home() const { return roomAs<Step1_Lumora>(); }
 
-  // Taps the object on top that is the menu's or the card's button of that name.
-  void tapOnTop(const std::string& name) {
-    const auto* top = dynamic_cast<const Container*>(game().top());
-    ASSERT_NE(top, nullptr);
-    const DisplayObject* target = top->find(name);
-    ASSERT_NE(target, nullptr) << "the screen on top has no " << name;
-    player().tap(*target);
-  }
-
   // Wishes 1 to 9, each from the wish's bubble at rest to the next wish's request.
   void sitOnSofa() {
     tickUntilWish("wantSofa");

@@ -75,14 +75,6 @@ class HubTest : public HubSteps {
     auto* host = root().container();
     return host != nullptr ? dynamic_cast<TestLevel*>(host->step()) : nullptr;
   }
-  // Taps the named button of the screen on top (the card's Start, the menu's Play).
-  void tapOnTop(const std::string& name) {
-    const auto* top = dynamic_cast<const Container*>(game().top());
-    ASSERT_NE(top, nullptr);
-    const DisplayObject* target = top->find(name);
-    ASSERT_NE(target, nullptr) << "the screen on top has no " << name;
-    player().tap(*target);
-  }
 
   // A return to the hall, as the last room of a branch hands the chapter back.
   void returnToHub(bool makeUpDone, bool fashionDone, int seconds, int bar, int score) {

@@ -88,6 +88,15 @@ class RoomGameTest : public ::testing::Test {
         limit, "the wish " + wish);
   }
 
+  // Taps the named button of the screen on top (the menu's Play, a card's Start).
+  void tapOnTop(const std::string& name) {
+    const auto* top = dynamic_cast<const Container*>(game().top());
+    ASSERT_NE(top, nullptr);
+    const DisplayObject* target = top->find(name);
+    ASSERT_NE(target, nullptr) << "the screen on top has no " << name;
+    player().tap(*target);
+  }
+
   // Presses within the bounding box of a placed part (a drop place or a receiver), even where
   // something above it is the press target: the drops test the pointer against the box.
   void tapWithin(const std::string& name) {

@@ -76,18 +76,11 @@ void FashionRoom::pausePressed() {
 }
 
 bool FashionRoom::jumpTo(int level) {
-  Lumora* r = root();
-  if (r == nullptr) return false;  // a room that has been dropped runs no continuation
+  if (root() == nullptr) return false;  // a room that has been dropped runs no continuation
   canPick = false;
   stopMoodClock();
   loopCntH = 0;
-  SharedState& s = state();
-  s.lTime = levelTime;
-  s.barFrame = clip("gameBar").currentFrame();
-  s.scoreGame = gameScore;
-  if (auto* controller = sound()) controller->stopAllSoundEffects();
-  s.currentLevel = level;
-  r->startLevel();
+  handOver(level);
   return true;
 }
 

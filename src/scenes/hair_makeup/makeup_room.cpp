@@ -304,12 +304,7 @@ void Step6_Lumora::leave() {
   updateScoreBar();
   hand1Position("blank");
   loopCntH = 0;
-  s.lTime = levelTime;
-  s.barFrame = clip("gameBar").currentFrame();
-  s.scoreGame = gameScore;
-  if (auto* controller = sound()) controller->stopAllSoundEffects();
-  s.currentLevel = kHall;
-  if (Lumora* r = root()) r->startLevel();
+  handOver(kHall);
   playEffects("selectButtonSound");
 }
 

@@ -106,6 +106,12 @@ void SceneTemplate::endCoinFlight() {
     countCoin(state());
     return;  // a room that has been dropped runs no continuation
   }
+  countCoin(state());
+  landCoin();
+  afterCoinFlight();
+}
+
+void SceneTemplate::landCoin() {
   auto& burst = clip("starMc");
   const auto& end = part("btnHit2");
   burst.setPosition(end.x(), end.y());
@@ -113,9 +119,7 @@ void SceneTemplate::endCoinFlight() {
   auto& coin = part("coinMc");
   coin.setVisible(false);
   coin.setX(c_.coinParkX);
-  countCoin(state());
   setText("starText", std::to_string(state().taskupStar));
-  afterCoinFlight();
 }
 
 }  // namespace lumora

@@ -195,6 +195,9 @@ class SceneTemplate : public Step_Lumora {
   void endReturnFlight();
   void endCoinFlight();
   void flyCoin(Flight kind);
+  // The coin has landed: the star bursts where it landed, the coin is put away and the corner
+  // shows the count of finished panels.
+  void landCoin();
   void taskNextPressed();
   void endTaskCoinFlight();
   [[nodiscard]] bool flightRunning() const { return t1 && t1->isPlaying(); }

@@ -37,14 +37,7 @@ void SceneTemplate::endTaskCoinFlight() {
   ++state().taskupStar;
   if (root() == nullptr) return;  // a room that has been dropped runs no continuation
   isTaskUp = false;
-  auto& burst = clip("starMc");
-  const auto& end = part("btnHit2");
-  burst.setPosition(end.x(), end.y());
-  burst.gotoAndPlay(2);
-  auto& coin = part("coinMc");
-  coin.setVisible(false);
-  coin.setX(constants().coinParkX);
-  setText("starText", std::to_string(state().taskupStar));
+  landCoin();
   clip("taskUp").gotoAndStop(1);
   afterTaskUp();
 }
