@@ -11,7 +11,7 @@
 
 namespace lumora::test {
 
-class DesignerRoomTest : public FashionTest {
+class DesignerRoomTest : public virtual FashionTest {
  protected:
   static constexpr int kRoom = 7;
   static constexpr Point kPauseButton{760, 32};

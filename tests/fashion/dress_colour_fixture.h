@@ -13,7 +13,7 @@ namespace lumora::test {
 inline constexpr const char* kSwatches[] = {"mcBlueDress", "mcGreenDress", "mcPupleDress",
                                             "mcOrangeDress", "mcPinkDress"};
 
-class DressColourTest : public FashionTest {
+class DressColourTest : public virtual FashionTest {
  protected:
   static constexpr int kRoom = 8;
   static constexpr Point kOnTheWall{560, 150};  // the wall above the mat: no swatch there

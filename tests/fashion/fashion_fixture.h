@@ -5,6 +5,7 @@
 // startLevel(), with no card.
 #pragma once
 
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -26,7 +27,7 @@ struct HandOver {
   int score = 400;
 };
 
-class FashionTest : public RoomGameTest {
+class FashionTest : public virtual RoomGameTest {
  protected:
   // The branch's rooms that the test plays, and their registration.
   [[nodiscard]] virtual std::set<int> roomsPlayed() const = 0;
@@ -91,6 +92,27 @@ class FashionTest : public RoomGameTest {
     tickUntilWish("pickFashion");
     player().tap("zorie");
     tapWithin("hitZorieFashionPlace");
+  }
+
+  // A point of the named part's box that lies in the box of none of `others`.
+  [[nodiscard]] Point pointOnlyIn(const std::string& name,
+                                  std::initializer_list<const char*> others) const {
+    const Rect box = room()->part(name).boundsIn(nullptr);
+    constexpr int kStep = 4;
+    const int rows = static_cast<int>(box.height) / kStep;
+    const int columns = static_cast<int>(box.width) / kStep;
+    for (int row = 1; row < rows; ++row) {
+      for (int column = 1; column < columns; ++column) {
+        const Point p{box.x + column * kStep, box.y + row * kStep};
+        bool alone = true;
+        for (const char* other : others) {
+          if (other != name && room()->part(other).boundsIn(nullptr).contains(p)) alone = false;
+        }
+        if (alone) return p;
+      }
+    }
+    ADD_FAILURE() << name << " lies wholly inside the others";
+    return {box.x + box.width / 2, box.y + box.height / 2};
   }
 
   [[nodiscard]] int trackStarts(int track) const {

@@ -2,18 +2,10 @@
 #include "platform/asset_loader.h"
 #include "scenes/fashion/ironing.h"
 #include "support/frame_action_check.h"
+#include "support/steering_check.h"
 
 namespace lumora::test {
 namespace {
-
-bool stopsOn(const SymbolDef& s, int frame) {
-  const auto it = s.steering.find(frame);
-  if (it == s.steering.end()) return false;
-  for (const Steering& step : it->second) {
-    if (step.kind == Steering::Kind::Stop) return true;
-  }
-  return false;
-}
 
 TEST(IroningArt, TheIroningsFrameActionsFindTheirFramesAndTheirRoom) {
   Library library = loadAssets(LUMORA_TEST_DATA_DIR);

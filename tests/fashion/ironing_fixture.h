@@ -13,7 +13,7 @@ namespace lumora::test {
 
 inline constexpr const char* kCreases[] = {"wrinkle1", "wrinkle2", "wrinkle3", "wrinkle4"};
 
-class IroningTest : public FashionTest {
+class IroningTest : public virtual FashionTest {
  protected:
   static constexpr int kRoom = 9;
   static constexpr int kFirstAction = 7;
@@ -43,23 +43,7 @@ class IroningTest : public FashionTest {
 
   // A point of the crease's box that lies in no other crease's box.
   [[nodiscard]] Point onlyIn(const std::string& crease) const {
-    const Rect box = boxOf(crease);
-    constexpr int kStep = 4;
-    const int rows = static_cast<int>(box.height) / kStep;
-    const int columns = static_cast<int>(box.width) / kStep;
-    for (int row = 1; row < rows; ++row) {
-      for (int column = 1; column < columns; ++column) {
-        const double x = box.x + column * kStep;
-        const double y = box.y + row * kStep;
-        bool alone = true;
-        for (const char* other : kCreases) {
-          if (other != crease && boxOf(other).contains({x, y})) alone = false;
-        }
-        if (alone) return {x, y};
-      }
-    }
-    ADD_FAILURE() << crease << " lies wholly inside the other creases";
-    return middleOf(crease);
+    return pointOnlyIn(crease, {kCreases[0], kCreases[1], kCreases[2], kCreases[3]});
   }
 
   // The film played through, up to the tapping hand at the iron.

@@ -1,8 +1,11 @@
 #include "scenes/rooms/all_rooms.h"
 
+#include "scenes/fashion/cutting.h"
 #include "scenes/fashion/designer_room.h"
 #include "scenes/fashion/dress_colour.h"
+#include "scenes/fashion/dressing.h"
 #include "scenes/fashion/ironing.h"
+#include "scenes/fashion/stitching.h"
 #include "scenes/hair_makeup/makeup_room.h"
 #include "scenes/hair_makeup/own_styling.h"
 #include "scenes/hair_makeup/phone_call.h"
@@ -22,6 +25,9 @@ void registerAllRooms(Library& library) {
   registerDesignerRoom(library);
   registerDressColour(library);
   registerIroning(library);
+  registerCutting(library);
+  registerStitching(library);
+  registerDressing(library);
 }
 
 }  // namespace lumora

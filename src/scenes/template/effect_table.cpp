@@ -85,6 +85,17 @@ constexpr std::array kEffects{
     Effect{"goodWorkSay", kPlay, S::SOUND_GOODWORK},
     Effect{"zorieNice", kPlay, S::SOUND_NICE},
     Effect{"swishBackSound", kPlay, S::SOUND_SWISHHAND},
+    // The dressing: Zorie's spoken reactions.
+    Effect{"noSay", kPlay, S::SOUND_NOSAY},
+    Effect{"wrongSay", kPlay, S::SOUND_ZORIEWRONG},
+    Effect{"goodSaySound", kPlay, S::SOUND_GOOD},
+    Effect{"wowSay", kPlay, S::SOUND_WOW},
+    // The stitching.
+    Effect{"stichSound", kPlay, S::SOUND_STITCHING},
+    Effect{"retrySound", kPlay, S::SOUND_RETRY},
+    // The cutting.
+    Effect{"scissorCloth", kPlay, S::SOUND_SCISSORLOOP},
+    Effect{"scissorClothStop", kStop, S::SOUND_SCISSORLOOP},
     // Studio.
     Effect{"camClick", kPlay, S::SOUND_CAMSOUND},
     Effect{"toyLoop", kPlay, S::SOUND_TOYSQ},

@@ -74,7 +74,11 @@ void SceneTemplate::setTweenValue() {
   playEffects("drop");
   if (!isWaitingH) {
     moveBar(-c_.wrongDropPenalty);
-    moodJump();
+    if (c_.wrongDropJumpsMood) {
+      moodJump();
+    } else {
+      waitingTimeH = 0;
+    }
   }
 }
 

@@ -59,6 +59,7 @@ struct LevelConstants {
   int firstBarStep = 10;
   int laterBarStep = 10;
   int wrongDropPenalty = 2;
+  bool wrongDropJumpsMood = true;  // false: a wrong drop only restarts a waiting Zorie's clock
   int smoothFillLength = 32;
 
   // The chapter score panel

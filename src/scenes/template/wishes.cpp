@@ -64,8 +64,9 @@ void SceneTemplate::stepCelebration() {
 }
 
 void SceneTemplate::stepBubble() {
+  if (!showBubbleH) return;  // a room without wishes has no bubble
   auto& bubble = clip("bubbleH");
-  if (!showBubbleH || bubble.currentFrame() != 1) return;
+  if (bubble.currentFrame() != 1) return;
   if (++bubbleCntH != c_.bubbleDelay) return;
   // The bubble's own picture: a room may hold other pictures named "hint" (a second bubble).
   auto* hint = dynamic_cast<Clip*>(bubble.find("hint"));
