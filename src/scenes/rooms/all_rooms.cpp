@@ -12,6 +12,8 @@
 #include "scenes/hair_makeup/salon.h"
 #include "scenes/home_hub/home.h"
 #include "scenes/home_hub/hub.h"
+#include "scenes/studio/photo_session.h"
+#include "scenes/studio/studio.h"
 
 namespace lumora {
 
@@ -28,6 +30,8 @@ void registerAllRooms(Library& library) {
   registerCutting(library);
   registerStitching(library);
   registerDressing(library);
+  registerStudio(library);
+  registerPhotoSession(library);
 }
 
 }  // namespace lumora

@@ -99,6 +99,18 @@ constexpr std::array kEffects{
     // Studio.
     Effect{"camClick", kPlay, S::SOUND_CAMSOUND},
     Effect{"toyLoop", kPlay, S::SOUND_TOYSQ},
+    // The studio set-up: the photographer, the props menu and Zorie's music.
+    Effect{"photoGraperTalk", kPlay, S::SOUND_PHOTOTALK},
+    Effect{"appearSmall", kPlay, S::SOUND_APPEARONE},
+    Effect{"trumpateSound", kPlay, S::SOUND_TRUMPET},
+    Effect{"trumpateSoundStop", kStop, S::SOUND_TRUMPET},
+    Effect{"violineSound", kPlay, S::SOUND_VIOLINELOOP},
+    Effect{"violineSoundStop", kStop, S::SOUND_VIOLINELOOP},
+    // The photo shoot.
+    Effect{"bubbleSound", kPlay, S::SOUND_BUBBLELOOP},
+    Effect{"bubbleSoundStop", kStop, S::SOUND_BUBBLELOOP},
+    Effect{"zorieLaughNew", kPlay, S::SOUND_ZORIENEWLAUGH},
+    Effect{"zorieSevenSound", kPlay, S::SOUND_ZORIESEVEN},
 };
 
 }  // namespace
