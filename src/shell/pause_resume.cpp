@@ -64,13 +64,13 @@ void Lumora::unpauseGame() {
   if (pauseScreenShown()) {
     pauseScreen_->remove();
     soundController_->playSound(SoundController_Lumora::SOUND_SELECTION);
-    state_.Paused = false;
     removeChild(pauseScreen_.get());
   }
   dropSnapshot();
   raiseMasters(kResumeVolume);
   if (state_.gameIsActive) raiseMasters(kResumeActiveVolume);
-  state_.Paused = false;
+  const Step_Lumora* level = container_ ? container_->step() : nullptr;
+  state_.Paused = level != nullptr && level->holdsItselfPaused();
   if (state_.pauseHome) {
     state_.pauseHome = false;
     createWelcome();

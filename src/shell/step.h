@@ -25,6 +25,9 @@ class Step_Lumora : public Clip {  // NOLINT(readability-identifier-naming)
   virtual void onEnter(const Event& /*e*/) {}
   virtual void onOut(const Event& /*e*/) {}
   virtual void resetPause() {}  // nothing calls it
+  // The level holds the game paused by itself (a photo developing), beside any pause screen:
+  // `Paused` stays set while either holds, so a resume leaves it set.
+  [[nodiscard]] virtual bool holdsItselfPaused() const { return false; }
 
   // The root, reached as the holder of the host: null once the host has been dropped, so that a
   // level's late calls (a flight that ends after the next screen came) reach nothing.

@@ -41,6 +41,7 @@ TEST_F(PhotoPauseTest, AResumeWhileAPrintDevelopsLeavesThePhotosHold) {
   tapOnTop("btnPlay");
   ASSERT_FALSE(root().pauseScreenShown());
   ASSERT_TRUE(shoot().photoHeld());
+  EXPECT_TRUE(state().Paused) << "the resume itself leaves the photo's hold";
   player().tick();
   EXPECT_TRUE(state().Paused);
   tickUntil([&] { return !shoot().photoHeld(); }, kPhotoLimit, "the print's development");

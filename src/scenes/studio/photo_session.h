@@ -67,6 +67,7 @@ class Step14_Lumora final : public SceneTemplate {
 
   [[nodiscard]] const StudioProp& prop() const { return *prop_; }
   [[nodiscard]] bool photoHeld() const { return photoHold_; }
+  [[nodiscard]] bool holdsItselfPaused() const override { return photoHold_; }
   // The photos a slot holds now, oldest first.
   [[nodiscard]] std::vector<const Bitmap*> photosIn(int slot) const;
   [[nodiscard]] const std::shared_ptr<BitmapData>& latestPhoto() const { return jData; }
