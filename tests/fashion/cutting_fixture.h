@@ -82,6 +82,13 @@ class CuttingTest : public virtual FashionTest {
       untilCutPlayed(done + 1);
     }
   }
+  // From the room's coming: the scissors taken and every cut made.
+  void cutTheDress() {
+    untilScissorsOffered();
+    pickUpScissors();
+    cutUpTo(Step10_Lumora::kCuts);
+    picture("cut");
+  }
 };
 
 }  // namespace lumora::test

@@ -52,6 +52,14 @@ class DesignerRoomTest : public virtual FashionTest {
     tapWithin("hitDesPlace");
   }
   void untilRackWish() { tickUntilWish("wantClothScreen", 200); }
+  // The first visit up to the rack's wish: Zorie turned and back, the designer brought to her.
+  void measureAndChoose() {
+    turnToWardrobe();
+    faceFront();
+    bringDesigner("wantZorie");
+    untilRackWish();
+    picture("atelier");
+  }
   // Up to the back view's wish to face front again.
   void untilWantFront() {
     turnToWardrobe();

@@ -37,9 +37,15 @@ class DressColourTest : public virtual FashionTest {
   [[nodiscard]] int frameOf(const std::string& name) const { return clip(name).currentFrame(); }
   // A finger put down on the swatch and lifted, with no move before it.
   void touch(const std::string& name) {
+    player().beginAction();
     const Point at = middleOf(name);
     player().press(at);
     player().release(at);
+  }
+  // From the room's coming: its first tick, then the swatch touched.
+  void chooseColour(const std::string& swatch) {
+    player().tick(1);
+    touch(swatch);
   }
 };
 

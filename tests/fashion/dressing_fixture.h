@@ -19,6 +19,7 @@ class DressingTest : public virtual FashionTest {
   static constexpr int kFirstAction = 7;
   static constexpr int kFlightTicks = 11;       // 0.4 s of flight and the tick that lands it
   static constexpr int kReactionLimit = 60;     // the longest reaction, the clapping, is 31 ticks
+  static constexpr int kPanelLimit = 80;        // from the last reaction to the star panel
   static constexpr Point kOnTheFloor{60, 470};  // before the rail: no garment, no place on her
 
   [[nodiscard]] std::set<int> roomsPlayed() const override { return {kRoom}; }
@@ -80,6 +81,13 @@ class DressingTest : public virtual FashionTest {
   void putOnAll(const std::vector<std::string>& garments) {
     for (const std::string& g : garments) putOn(g);
   }
+  // From the room's coming: all six garments put on, up to the star panel while the make-up
+  // branch is still to come, or else to the jump to the atelier.
+  void dressHer();
+  // Off to the atelier: the star panel's Next, when there is a panel.
+  void leaveForTheAtelier() {
+    if (!state().isMakeUpScreen) player().tap("btnNextTS");
+  }
 
   // The figure of a right reaction and one of its parts.
   [[nodiscard]] Clip& figure() const { return dynamic_cast<Clip&>(*clip("zorie").find("baby")); }
@@ -98,5 +106,13 @@ class DressingTest : public virtual FashionTest {
 inline const std::vector<std::string> kBase{"topMc", "pantMc", "shoesMc"};
 inline const std::vector<std::string> kAllSix{"topMc",    "pantMc",    "shoesMc",
                                               "jacketMc", "mufflerMc", "necklessMc"};
+
+inline void DressingTest::dressHer() {
+  player().tick(kFirstAction);
+  putOnAll(kAllSix);
+  if (state().isMakeUpScreen) return;
+  tickUntilLabel("taskUp", "end", kPanelLimit);
+  picture("dressed");
+}
 
 }  // namespace lumora::test

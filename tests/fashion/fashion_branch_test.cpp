@@ -85,39 +85,6 @@ class FashionBranchTest : public DesignerRoomTest,
     std::cout << "level " << leg.level << ": +" << s.scoreGame - in.score << " points, +"
               << s.barFrame - in.bar << " bar frames, " << seconds << " s handed on\n";
   }
-
-  void measureAndChoose() {
-    DesignerRoomTest::turnToWardrobe();
-    DesignerRoomTest::faceFront();
-    bringDesigner("wantZorie");
-    untilRackWish();
-    picture("atelier");
-  }
-  void ironAway() {
-    untilIronOffered();
-    pickUpIron();
-    for (const char* crease : kCreases) rub(crease, kMovesPerCrease);
-  }
-  void cutTheDress() {
-    untilScissorsOffered();
-    pickUpScissors();
-    cutUpTo(Step10_Lumora::kCuts);
-    picture("cut");
-  }
-  void sewBySwipes() {
-    untilFirstAction();
-    for (int stretch = 0; stretch < 3; ++stretch) {
-      swipe();
-      untilTheClothWaits();
-    }
-    picture("sewn");
-  }
-  void dressHer() {
-    player().tick(DressingTest::kFirstAction);
-    putOnAll(kAllSix);
-    tickUntilLabel("taskUp", "end", kHandOverLimit);
-    picture("dressed");
-  }
 };
 
 // Each right action is worth 100 points and 2 bar frames. The atelier plays its own track; the
@@ -140,8 +107,7 @@ TEST_F(FashionBranchTest, TheBranchPlaysFromTheHallThroughItsRoomsBackToTheHall)
   left(firstVisit, in, colours.level, [&] { player().tap("hitClothRack"); });
 
   in = entered(colours);
-  player().tick(1);
-  left(colours, in, ironing.level, [&] { touch(kColour); });
+  left(colours, in, ironing.level, [&] { chooseColour(kColour); });
   EXPECT_EQ(state().babyDressColor, "PinkDress");
 
   in = entered(ironing);
@@ -158,7 +124,7 @@ TEST_F(FashionBranchTest, TheBranchPlaysFromTheHallThroughItsRoomsBackToTheHall)
 
   in = entered(dressing);
   dressHer();
-  left(dressing, in, selfie.level, [&] { player().tap("btnNextTS"); });
+  left(dressing, in, selfie.level, [&] { leaveForTheAtelier(); });
 
   in = entered(selfie);
   EXPECT_TRUE(atelier().secondVisit());

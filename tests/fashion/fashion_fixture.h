@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "home_hub/hub_fixture.h"
 #include "scenes/home_hub/hub.h"
 #include "shell/audio/sound_table.h"
 #include "shell/level_host.h"
@@ -18,7 +19,6 @@ namespace lumora::test {
 
 inline constexpr const char* kFashionStandIn = "FashionTestStandIn";
 inline constexpr int kHubLevel = 2;
-inline constexpr int kBarFrames = 160;  // the second chapter's bar, in every one of its rooms
 
 // What a room hands on: the clock's whole seconds, the bar's frame and the score.
 struct HandOver {

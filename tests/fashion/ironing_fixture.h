@@ -57,6 +57,12 @@ class IroningTest : public virtual FashionTest {
     const Point at = onlyIn(crease);
     for (int i = 0; i < moves; ++i) player().moveTo({at.x + (i % 2), at.y});
   }
+  // From the room's coming: the iron taken and every crease rubbed away.
+  void ironAway() {
+    untilIronOffered();
+    pickUpIron();
+    for (const char* crease : kCreases) rub(crease, kMovesPerCrease);
+  }
 };
 
 }  // namespace lumora::test

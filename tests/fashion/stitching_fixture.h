@@ -61,6 +61,15 @@ class StitchingTest : public virtual FashionTest {
   void untilTheClothWaits() {
     tickUntil([&] { return !clip("cardMc").isPlaying(); }, kStretchLimit, "the cloth waiting");
   }
+  // From the room's coming: the seam sewn by three swipes, the cloth fed on after each.
+  void sewBySwipes() {
+    untilFirstAction();
+    for (int stretch = 0; stretch < 3; ++stretch) {
+      swipe();
+      untilTheClothWaits();
+    }
+    picture("sewn");
+  }
   void untilRetryIsUp() { tickUntilLabel("retryMc", "retryUp", kStretchLimit); }
   void untilTheJump() {
     tickUntil([&] { return standIn() != nullptr; }, kThumbsLimit, "the jump to the dressing");

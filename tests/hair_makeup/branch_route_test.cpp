@@ -10,9 +10,7 @@
 #include <string>
 
 #include "home_hub/hub_fixture.h"
-#include "makeup_room_steps.h"
-#include "own_styling_steps.h"
-#include "phone_call_steps.h"
+#include "makeup_branch_steps.h"
 #include "scenes/fashion/designer_room.h"
 #include "scenes/fashion/dress_colour.h"
 #include "scenes/fashion/ironing.h"
@@ -23,7 +21,6 @@
 #include "scenes/home_hub/home.h"
 #include "scenes/home_hub/hub.h"
 #include "scenes/template/chapter_score.h"
-#include "stylist_salon_steps.h"
 
 namespace lumora::test {
 namespace {
@@ -51,10 +48,7 @@ struct Route {
 };
 
 class BranchRouteTest : public HubSteps,
-                        public StylistSalonSteps,
-                        public OwnStylingSteps,
-                        public PhoneCallSteps,
-                        public MakeupRoomSteps,
+                        public MakeupBranchSteps,
                         public ::testing::WithParamInterface<Route> {
  protected:
   // Every room of the game, in the order in which the game registers them.
@@ -106,19 +100,6 @@ class BranchRouteTest : public HubSteps,
               << s.barFrame - in.bar << " bar frames, " << seconds << " s handed on\n";
   }
 
-  void playHair(bool stylist) {
-    if (stylist) {
-      StylistSalonSteps::untilStep(12);
-      StylistSalonSteps::untilWish("wantMakeupRoom");
-    } else {
-      OwnStylingSteps::playUntil("exit");
-    }
-  }
-  // The laugh over the four kinds, and the star panel when the fashion branch is still to come.
-  void finishMakeup() {
-    untilLaughEnds();
-    if (!state().isFashionScreen) collectStar();
-  }
   // The look symbols of that name that the room shown draws.
   [[nodiscard]] std::set<std::string> worn(const std::string& symbol) const {
     return MakeupRoomSteps::looks(symbol);

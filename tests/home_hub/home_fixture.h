@@ -1,5 +1,6 @@
 // Home, level 1, on the real art: each wish met by pointer as a child would meet it, so that a
-// test can play the story up to the moment it is about.
+// test can play the story up to the moment it is about. The steps are shared with the tests
+// that play on from home into the rest of the story.
 #pragma once
 
 #include <functional>
@@ -9,11 +10,9 @@
 
 namespace lumora::test {
 
-class HomeTest : public RoomGameTest {
+class HomeSteps : public virtual RoomGameTest {
  protected:
-  void registerRooms(Library& library) override { registerHome(library); }
-
-  Step1_Lumora& home() const { return roomAs<Step1_Lumora>(); }
+  [[nodiscard]] Step1_Lumora& home() const { return roomAs<Step1_Lumora>(); }
 
   // Wishes 1 to 9, each from the wish's bubble at rest to the next wish's request.
   void sitOnSofa() {
@@ -76,6 +75,17 @@ class HomeTest : public RoomGameTest {
                                            [this] { sitOnFloor(); }, [this] { ballToZorie(); }};
     for (int i = 0; i + 1 < wish; ++i) steps[i]();
   }
+  // The last laugh and the chapter's panel, up to its live buttons.
+  void untilPanel() {
+    tickUntil([&] { return label("levelUp") == "end" && state().starFlag; }, 600, "the panel");
+    picture("panel");
+  }
+  // All nine wishes from the start, up to the panel.
+  void playChapter() {
+    untilWish(9);
+    phoneToZorie();
+    untilPanel();
+  }
 
   // The TV as its three symbols show it: switch, screen, red lamp, green lamp.
   [[nodiscard]] std::string tv() const {
@@ -84,6 +94,11 @@ class HomeTest : public RoomGameTest {
            std::to_string(clip("redMc").currentFrame()) +
            std::to_string(clip("greenMc").currentFrame());
   }
+};
+
+class HomeTest : public HomeSteps {
+ protected:
+  void registerRooms(Library& library) override { registerHome(library); }
 };
 
 }  // namespace lumora::test

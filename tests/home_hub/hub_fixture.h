@@ -12,7 +12,8 @@ namespace lumora::test {
 
 inline constexpr const char* kNextRoom = "HubTestNextRoom";
 
-// The rooms' frame counts that the hall relies on.
+// The rooms' frame counts that the hall relies on: the second chapter's bar, in every one of its
+// rooms, and its clock.
 inline constexpr int kBarFrames = 160;
 inline constexpr int kChapterSeconds = 420;
 
@@ -51,6 +52,21 @@ class HubSteps : public virtual RoomGameTest {
               "the stylist choice");
     picture("stylistChoice");
   }
+  // Behind the make-up door: the stylist or Zorie herself chosen, which builds the hair room.
+  void chooseWhoStyles(bool stylist) {
+    untilStylistChoice();
+    player().tap(stylist ? "hairstylistMc" : "userMc");
+  }
+  // Back from a branch: the door still to go through lit and offered.
+  void untilDoorOffered(const std::string& door) {
+    tickUntil([&] { return !room()->part(door).filters().empty(); }, 20, door + " offered");
+  }
+  // The closing words and laugh of the third visit, up to the panel's buttons.
+  void untilPanelLive() {
+    tickUntil([&] { return room() != nullptr && label("levelUp") == "end" && state().starFlag; },
+              600, "the panel with its stars");
+    picture("panel");
+  }
 };
 
 class HubTest : public HubSteps {
@@ -84,13 +100,6 @@ class HubTest : public HubSteps {
     state().barFrame = bar;
     state().scoreGame = score;
     startLevel(2);
-  }
-
-  // The closing words and laugh of the third visit, up to the panel's buttons.
-  void untilPanelLive() {
-    tickUntil([&] { return room() != nullptr && label("levelUp") == "end" && state().starFlag; },
-              600, "the panel with its stars");
-    picture("panel");
   }
 };
 

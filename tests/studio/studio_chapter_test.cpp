@@ -29,7 +29,6 @@ class StudioChapterTest : public StudioTest, public PhotoSessionTest {
   void TearDown() override { PhotoSessionTest::TearDown(); }
 
   [[nodiscard]] bool inStudio() const { return dynamic_cast<Step13_Lumora*>(room()) != nullptr; }
-  [[nodiscard]] bool inShoot() const { return dynamic_cast<Step14_Lumora*>(room()) != nullptr; }
 
   // The room just built goes on from the clock, the bar and the score that were handed on.
   void expectHandedOn(const char* where) {
@@ -61,16 +60,6 @@ class StudioChapterTest : public StudioTest, public PhotoSessionTest {
     picture("card");
     tapOnTop("btnStart");
     ASSERT_TRUE(inStudio());
-  }
-  // A visit from the box to the camera's tap: `prop` given and the box closed.
-  void dressTheSetWith(StudioPropIndex prop) {
-    openBox();
-    give(prop);
-    untilRest(prop);
-    closeBox();
-    picture(studioProp(prop).name);
-    player().tap("cameraMc");
-    ASSERT_TRUE(inShoot());
   }
 };
 

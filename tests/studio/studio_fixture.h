@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "scenes/studio/photo_session.h"
 #include "scenes/studio/studio.h"
 #include "scenes/studio/studio_props.h"
 #include "support/room_game.h"
@@ -107,6 +108,17 @@ class StudioTest : public virtual RoomGameTest {
   void closeBox() {
     player().tap("prosBox");
     tickUntilLabel("cameraMc", "up", 120);
+  }
+  // A visit from the box to the camera's tap: `prop` given, the box closed and the photo shoot
+  // built.
+  void dressTheSetWith(StudioPropIndex prop) {
+    openBox();
+    give(prop);
+    untilRest(prop);
+    closeBox();
+    picture(studioProp(prop).name);
+    player().tap("cameraMc");
+    ASSERT_NE(dynamic_cast<Step14_Lumora*>(room()), nullptr) << "the camera built no photo shoot";
   }
 
   [[nodiscard]] int heldFlags() {

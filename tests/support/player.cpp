@@ -19,8 +19,27 @@ bool reaches(const DisplayObject* hit, const DisplayObject& target) {
 
 }  // namespace
 
+void Player::act(Act act, const std::function<void()>& send) {
+  if (around) {
+    around(act, send);
+  } else {
+    send();
+  }
+}
+
+void Player::beginAction() {
+  if (!beforeAction || ready_) return;
+  beforeAction();
+  ready_ = true;
+}
+
+void Player::startAction() {
+  beginAction();
+  ready_ = false;
+}
+
 void Player::tick(int n) {
-  for (int i = 0; i < n; ++i) runtime_.stage().tick();
+  for (int i = 0; i < n; ++i) act(Act::Tick, [this] { runtime_.stage().tick(); });
 }
 
 DisplayObject* Player::find(const std::string& name) const { return runtime_.stage().find(name); }
@@ -72,30 +91,51 @@ std::optional<Point> Player::reachablePoint(const DisplayObject& target, Rect* r
 }
 
 void Player::tap(const std::string& name) {
+  startAction();  // before the object is sought: what is shown may change meanwhile
   DisplayObject* target = find(name);
   ASSERT_NE(target, nullptr) << "nothing named " << name << " is shown";
-  tap(*target);
+  tapUnpaced(*target);
 }
 
 void Player::tap(const DisplayObject& target) {
+  startAction();
+  tapUnpaced(target);
+}
+
+void Player::tapUnpaced(const DisplayObject& target) {
   Rect area;
   const auto point = reachablePoint(target, &area);
   ASSERT_TRUE(point.has_value()) << target.name() << " is covered or takes no presses";
   EXPECT_GE(area.width, kFinger - kProbeStep) << target.name() << " is narrower than a finger";
   EXPECT_GE(area.height, kFinger - kProbeStep) << target.name() << " is lower than a finger";
   EXPECT_TRUE(kPlayArea.contains(*point)) << target.name() << " lies outside the play area";
-  tapAt(*point);
+  moveTo(*point);
+  pressUnpaced(*point);
+  release(*point);
 }
 
 void Player::tapAt(Point p) {
+  startAction();
   moveTo(p);
-  press(p);
+  pressUnpaced(p);
   release(p);
 }
 
-void Player::press(Point p) { runtime_.stage().pointerDown(p); }
-void Player::release(Point p) { runtime_.stage().pointerUp(p); }
-void Player::moveTo(Point p) { runtime_.stage().pointerMove(p); }
-void Player::back() { runtime_.stage().keyDown(Key::Back); }
+void Player::press(Point p) {
+  startAction();
+  pressUnpaced(p);
+}
+void Player::pressUnpaced(Point p) {
+  act(Act::Pointer, [&] { runtime_.stage().pointerDown(p); });
+}
+void Player::release(Point p) {
+  act(Act::Pointer, [&] { runtime_.stage().pointerUp(p); });
+}
+void Player::moveTo(Point p) {
+  act(Act::Pointer, [&] { runtime_.stage().pointerMove(p); });
+}
+void Player::back() {
+  act(Act::Key, [this] { runtime_.stage().keyDown(Key::Back); });
+}
 
 }  // namespace lumora::test

@@ -3,9 +3,14 @@
 // tap("name") looks for a point where a press really reaches that object (it or one of its parts
 // is the press target there) and fails the test if there is none, if the area that reaches it is
 // smaller than a finger (56 × 56 points) or if it lies outside the play area (800 × 480).
+//
+// A run that measures or draws the play can take each tick and event as it is sent (`around`),
+// and a player that takes its time waits before each action (`beforeAction`).
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,7 +24,19 @@ class Player {
   static constexpr double kFinger = 56;
   static constexpr Rect kPlayArea{0, 0, 800, 480};
 
+  // What the player sends: a tick of the stage, a pointer event or a key.
+  enum class Act : std::uint8_t { Tick, Pointer, Key };
+
   explicit Player(Runtime& runtime) : runtime_(runtime) {}
+
+  // When set, every tick and event goes through it; `send` sends it, and must be called once.
+  std::function<void(Act act, const std::function<void()>& send)> around;
+  // When set, runs before each action that the game waits for: a tap, or the press that begins a
+  // drag. Whatever it does (ticks, as a rule) is not an action.
+  std::function<void()> beforeAction;
+  // Runs beforeAction now, for a caller that finds its point itself before the action; the
+  // action that follows does not run it again.
+  void beginAction();
 
   void tick(int n = 1);
   void seconds(double s) { tick(static_cast<int>(std::lround(s * Runtime::kTicksPerSecond))); }
@@ -39,7 +56,13 @@ class Player {
   [[nodiscard]] DisplayObject* find(const std::string& name) const;
 
  private:
+  void act(Act act, const std::function<void()>& send);
+  void startAction();
+  void tapUnpaced(const DisplayObject& target);
+  void pressUnpaced(Point p);
+
   Runtime& runtime_;
+  bool ready_ = false;  // beforeAction has run for the next action
 };
 
 }  // namespace lumora::test

@@ -33,10 +33,15 @@ class RoomGameTest : public ::testing::Test {
     library_ = std::make_unique<Library>(loadAssets(LUMORA_TEST_DATA_DIR));
     Lumora::registerClasses(*library_);
     registerRooms(*library_);
-    if (Pictures::folder()) pictures_ = std::make_unique<Pictures>(*library_);
-    game_ = std::make_unique<GameFixture>(*library_, &audio_);
-    if (pictures_) game_->device.setRenderer(&pictures_->renderer().renderer());
+    makeGame();
     game_->start();
+  }
+  // The device, the runtime and the player over the library, not started yet: sounds go to
+  // `audio` (the recording one by default), pictures when asked for are drawn by the renderer.
+  void makeGame(AudioDevice* audio = nullptr) {
+    if (Pictures::folder()) pictures_ = std::make_unique<Pictures>(*library_);
+    game_ = std::make_unique<GameFixture>(*library_, audio != nullptr ? audio : &audio_);
+    if (pictures_) game_->device.setRenderer(&pictures_->renderer().renderer());
   }
   void TearDown() override { game_.reset(); }
 
@@ -100,6 +105,7 @@ class RoomGameTest : public ::testing::Test {
   // Presses within the bounding box of a placed part (a drop place or a receiver), even where
   // something above it is the press target: the drops test the pointer against the box.
   void tapWithin(const std::string& name) {
+    player().beginAction();
     const Rect box = room()->part(name).boundsIn(nullptr);
     player().tapAt({box.x + box.width / 2, box.y + box.height / 2});
   }
