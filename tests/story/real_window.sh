@@ -2,13 +2,15 @@
 # The game as a player meets it: the real executable in a real window on an X server of its own,
 # taps and keys sent as X input, and what the window shows read back from its pixels.
 #
-#   tests/story/real_window.sh BIN_DIR OUT_DIR
+#   tests/story/real_window.sh BIN_DIR OUT_DIR [story | menu]
 #
-# The walk: the start screen until its button is there, the tap on it, the menu's Play, the card's
-# Start, level 1 until Zorie wishes for the sofa, the pause button and the pause screen's Play, the
-# pause button and the back key, the back key to the menu, the back key to the exit screen and
-# its Yes. The game must then end by itself with status 0. Each screen is known by a few spots
-# of the window whose colours only that screen shows there.
+# The walk `story` (the default): the start screen until its button is there, the tap on it, the
+# menu's Play, the card's Start, level 1 until Zorie wishes for the sofa, the pause button and the
+# pause screen's Play, the pause button and the back key, the back key to the menu, the back key to
+# the exit screen and its Yes. The walk `menu` is its start and end alone: the start screen's tap,
+# the menu, the back key to the exit screen and its Yes. The game must then end by itself with
+# status 0. Each screen is known by a few spots of the window whose colours only that screen shows
+# there. The game starts in the working directory of the caller.
 #
 # Exit status: 0 passed, 1 failed (with a picture of the window in OUT_DIR), 77 skipped: no X
 # server could be started on this machine.
@@ -16,6 +18,11 @@ set -euo pipefail
 
 bin_dir=${1:?usage: real_window.sh BIN_DIR OUT_DIR}
 out_dir=${2:?usage: real_window.sh BIN_DIR OUT_DIR}
+walk=${3:-story}
+case $walk in
+  story | menu) ;;
+  *) echo "FAIL: no walk '$walk': story or menu" >&2 && exit 1 ;;
+esac
 readonly kSkip=77
 # The display numbers this test may take; a number in use is passed over.
 readonly kFirstDisplay=71 kLastDisplay=79
@@ -210,23 +217,25 @@ await start
 sleep 1
 tap 405 300
 await menu 405 300 start
-tap 555 255
-await card
-tap 395 360
-await level
-await wish
+if [ "$walk" = story ]; then
+  tap 555 255
+  await card
+  tap 395 360
+  await level
+  await wish
 
-tap 760 30
-await pause
-tap 400 195
-await wish
-tap 760 30
-await pause
-back_key
-await wish
+  tap 760 30
+  await pause
+  tap 400 195
+  await wish
+  tap 760 30
+  await pause
+  back_key
+  await wish
 
-back_key
-await menu
+  back_key
+  await menu
+fi
 back_key
 await exit
 # Yes answers once the popup has slid in; a tap before is answered by nothing.
