@@ -149,7 +149,7 @@ bool Step1_Lumora::celebrationEnded() {
     requestWish("wantRemoteOff", kOverSofa, kMirrored);
     return true;
   }
-  if (clip("zorie2").currentLabel() == "endLaugh") {
+  if (closingLaughShown("zorie2")) {
     endChapter();
     return true;
   }
@@ -218,10 +218,7 @@ void Step1_Lumora::hurraySayDone() { clip("zorie2").gotoAndStop("itsTime"); }
 // The ending: her last laugh is a celebration that brings up the chapter score panel; from here
 // the clock may run out without the chapter being lost.
 void Step1_Lumora::itsTimeDone() {
-  clip("zorie2").gotoAndStop("endLaugh");
-  playEffects("laugh");
-  isHappy = true;
-  part("btnPause").setMouseEnabled(false);
+  startClosingLaugh("zorie2");
   clip("gameBar").gotoAndStop(kBarAtLastLaugh);
   endFlag = true;
 }

@@ -18,14 +18,11 @@ void Step2_Lumora::mReadyTalkDone() {
   bar.gotoAndStop(bar.totalFrames());
   stopMoodClock();
   hand1Position("blank");
-  clip("zorie").gotoAndStop("endLaugh");
-  playEffects("laugh");
-  isHappy = true;
-  part("btnPause").setMouseEnabled(false);
+  startClosingLaugh("zorie");
 }
 
 bool Step2_Lumora::celebrationEnded() {
-  if (clip("zorie").currentLabel() != "endLaugh") return false;
+  if (!closingLaughShown("zorie")) return false;
   endChapter();
   state().scoreGame = 0;  // the chapter's score is in its total now
   return true;

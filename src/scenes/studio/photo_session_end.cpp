@@ -22,17 +22,14 @@ void Step14_Lumora::pressFinish() {
   if (auto* s = sound()) s->playSound(SoundController_Lumora::SOUND_SELECTION);
   disabledButton();
   canPick = false;
-  clip("zorie").gotoAndStop("endLaugh");
-  playEffects("laugh");
-  isHappy = true;
-  part("btnPause").setMouseEnabled(false);
+  startClosingLaugh("zorie");
   auto& bar = clip("gameBar");
   bar.gotoAndStop(bar.totalFrames());
   endFlag = true;
 }
 
 bool Step14_Lumora::celebrationEnded() {
-  if (clip("zorie").currentLabel() != "endLaugh") return false;
+  if (!closingLaughShown("zorie")) return false;
   endChapter();
   state().isLevelUp = false;  // the studio's panel leaves it as it was
   state().scoreGame = 0;      // the chapter's score is in its total now

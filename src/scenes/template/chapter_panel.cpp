@@ -8,6 +8,22 @@
 #include "shell/shared_state.h"
 
 namespace lumora {
+namespace {
+
+constexpr const char* kClosingLaugh = "endLaugh";  // the label of every Zorie that ends a chapter
+
+}  // namespace
+
+void SceneTemplate::startClosingLaugh(const std::string& zorie) {
+  clip(zorie).gotoAndStop(kClosingLaugh);
+  playEffects("laugh");
+  isHappy = true;
+  part("btnPause").setMouseEnabled(false);
+}
+
+bool SceneTemplate::closingLaughShown(const std::string& zorie) const {
+  return clip(zorie).currentLabel() == kClosingLaugh;
+}
 
 void SceneTemplate::endChapter() {
   playEffects("stopLaugh");

@@ -97,6 +97,11 @@ class SceneTemplate : public Step_Lumora {
   // Leaves for another room of the chapter: the clock, the bar and the score go with Zorie in
   // the shared state, every effect stops, and the root builds level `level`.
   void handOver(int level);
+  // The closing laugh of a chapter, on the Zorie clip `zorie`: the celebration that brings up the
+  // chapter score panel. The pause button is dead from here, so that the panel comes whatever
+  // the player presses.
+  void startClosingLaugh(const std::string& zorie);
+  [[nodiscard]] bool closingLaughShown(const std::string& zorie) const;
   // The closing celebration end of a room with a chapter score panel.
   void endChapter();
   // The mid-level star panel: praise, stars and a Next that flies a coin; the room goes on.
