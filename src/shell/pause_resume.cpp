@@ -69,12 +69,14 @@ void Lumora::unpauseGame() {
   dropSnapshot();
   raiseMasters(kResumeVolume);
   if (state_.gameIsActive) raiseMasters(kResumeActiveVolume);
-  const Step_Lumora* level = container_ ? container_->step() : nullptr;
-  state_.Paused = level != nullptr && level->holdsItselfPaused();
   if (state_.pauseHome) {
     state_.pauseHome = false;
     createWelcome();
   }
+  // A room's own hold (a photo developing) outlasts the resume, but not the room: after Home
+  // there is none, and the menu's next room must not start paused.
+  const Step_Lumora* level = container_ ? container_->step() : nullptr;
+  state_.Paused = level != nullptr && level->holdsItselfPaused();
 }
 
 void Lumora::onActivate() {

@@ -25,16 +25,29 @@ class PhotoPauseTest : public PhotoSessionTest {
   int seconds_ = 0;
 };
 
-TEST_F(PhotoPauseTest, APrintThatDevelopsBehindThePauseScreenKeepsTheGamePausedAndHomeWorks) {
+// Home on the pause screen, once the print has developed behind it or while it still develops:
+// the menu comes up, and the photo's hold has gone with its room, so the next room runs.
+class PhotoPauseHomeTest : public PhotoPauseTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PhotoPauseHomeTest, APrintBehindThePauseScreenKeepsTheGamePausedUntilHomeLeavesIt) {
+  const bool developed = GetParam();
   pauseWhileDeveloping();
-  tickUntil([&] { return !shoot().photoHeld(); }, kPhotoLimit, "the print's development");
-  EXPECT_TRUE(state().Paused);
-  player().tick(60);
-  EXPECT_EQ(shoot().levelTime, seconds_);
+  if (developed) {
+    tickUntil([&] { return !shoot().photoHeld(); }, kPhotoLimit, "the print's development");
+    EXPECT_TRUE(state().Paused);
+    player().tick(60);
+    EXPECT_EQ(shoot().levelTime, seconds_);
+  }
   tapOnTop("BtnHome");
   EXPECT_NE(root().welcome(), nullptr);
   EXPECT_EQ(root().container(), nullptr);
+  EXPECT_FALSE(state().Paused) << "the menu is left paused for the next room";
 }
+
+INSTANTIATE_TEST_SUITE_P(PrintDevelopedOrNot, PhotoPauseHomeTest, ::testing::Bool(),
+                         [](const auto& p) {
+                           return std::string(p.param ? "developed" : "developing");
+                         });
 
 TEST_F(PhotoPauseTest, AResumeWhileAPrintDevelopsLeavesThePhotosHold) {
   pauseWhileDeveloping();
