@@ -36,8 +36,9 @@ DisplayObject* findTarget(const Container& c, const Matrix& global, Point p) {
       if (DisplayObject* t = findTarget(*sub, m, p)) return t;
       continue;
     }
-    // A bare drawing, text or bitmap counts as its holder.
-    if (c.mouseEnabled() && child.shapeContains(m.inverted().apply(p))) {
+    // A bare drawing, text or bitmap counts as its holder, unless it is switched off itself: then
+    // a press goes through it to what lies below (a caption over a button, say).
+    if (c.mouseEnabled() && child.mouseEnabled() && child.shapeContains(m.inverted().apply(p))) {
       return const_cast<Container*>(&c);
     }
   }

@@ -54,6 +54,18 @@ TEST_F(PointerRouting, PressSwitchesOfASymbolAndOfItsParts) {
       << "the holder's own switch leaves its parts alone";
 }
 
+TEST_F(PointerRouting, ABareDrawingSwitchedOffLetsAPressThroughToWhatLiesBelow) {
+  define({.name = "covered",
+          .frames = 1,
+          .layers = {{symbolAt("button", "btnB", 1, 1)},
+                     {drawingAt("square", "cover", 1, 1, 100, 100)}}});
+  ClipPtr covered = show("covered");
+  Stage& stage = runtime->stage();
+  EXPECT_EQ(stage.hitTarget({105, 105}), covered.get()) << "the cover counts as its holder";
+  covered->find("cover")->setMouseEnabled(false);
+  EXPECT_EQ(stage.hitTarget({105, 105}), covered->find("btnB"));
+}
+
 TEST_F(PointerRouting, HiddenTakesNoPressTransparentDoesAndTestsIgnoreVisibility) {
   Stage& stage = runtime->stage();
   button->setAlpha(0);

@@ -79,6 +79,16 @@ TEST_F(PhotoSessionTest, TheClockCountsUpFromTheChaptersSecondsAndStandsWhilePau
   EXPECT_EQ(text("txtTime"), "01:01");
 }
 
+// The landscape date stamp lies over the backdrop's pad.
+TEST_F(PhotoSessionTest, ATapOnTheDateStampIsATapOnTheBackdrop) {
+  enterShoot(&SharedState::isPompom, 0);
+  takeBackdrop();
+  const std::string before = label("backGroundImage");
+  const Rect box = room()->part("the_date").boundsIn(nullptr);
+  player().tapAt({box.x + box.width / 2, box.y + box.height / 2});
+  EXPECT_NE(label("backGroundImage"), before);
+}
+
 TEST_F(PhotoSessionTest, TheBubblesLoopFromTheStartUntilBack) {
   enterShoot(&SharedState::isBubble);
   EXPECT_EQ(label("zorie"), "normal");

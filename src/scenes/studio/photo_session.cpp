@@ -55,6 +55,8 @@ Step14_Lumora::Step14_Lumora(const Init& init)
   for (const char* control : {"cameraBtn", "cameraFlip"}) setControl(control, false);
   part("bgBtn").setMouseEnabled(false);
   part("bgBack").setMouseEnabled(false);
+  // The date stamps lie over the backdrop's pad: a tap on them is a tap on the backdrop.
+  for (const char* date : {"the_date", "the_date1"}) part(date).setMouseEnabled(false);
   clip("frogMc").gotoAndStop("blank");
   clip("zorie").gotoAndStop(prop_->shootRest);
   if (state().isBubble) clip("frogMc").gotoAndStop(2);
