@@ -184,7 +184,9 @@ void Step13_Lumora::pressBox() {
   }
 }
 
-void Step13_Lumora::openMenu() {
+// What opening and closing the menu share: the hints away, nothing to pick or wish for, and the
+// box open and deaf while the menu moves.
+void Step13_Lumora::boxBusy() {
   blank(clip("tapHand2"));
   propsCnt = 0;
   canPick = false;
@@ -193,6 +195,10 @@ void Step13_Lumora::openMenu() {
   box.setMouseEnabled(false);
   box.gotoAndStop("open");
   hand1Position("blank");
+}
+
+void Step13_Lumora::openMenu() {
+  boxBusy();
   clip("props").gotoAndPlay(1);
 }
 
@@ -201,15 +207,8 @@ void Step13_Lumora::closeMenu() {
     isPropsClose = true;
     scoreStep();
   }
-  blank(clip("tapHand2"));
-  propsCnt = 0;
   resetShakeFunction();
-  canPick = false;
-  nextActionH.clear();
-  auto& box = clip("prosBox");
-  box.setMouseEnabled(false);
-  box.gotoAndStop("open");
-  hand1Position("blank");
+  boxBusy();
   clip("props").gotoAndPlay("midLev");
   playEffects("appearBig");
   blank(clip("tapHand1"));

@@ -106,6 +106,7 @@ class Step13_Lumora final : public SceneTemplate {
   void pressBox();
   void openMenu();
   void closeMenu();
+  void boxBusy();
   void pressCamera();
   void pickUp(Clip& button);
   void tapBubbles();
