@@ -15,11 +15,14 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   });
 }
 
-// Spaces and control characters end an address for some systems and not for others.
+// The characters an address may hold as they are; anything else must come percent-encoded. A
+// space (of any kind) or a control character ends an address for some systems and not for others,
+// and a quote or backslash can end the argument that a system hands to its browser.
 bool plainCharacters(std::string_view url) {
-  return std::none_of(url.begin(), url.end(), [](char c) {
+  constexpr std::string_view kMarks = "-._~:/?#[]@!$&'()*+,;=%";
+  return std::all_of(url.begin(), url.end(), [kMarks](char c) {
     const auto u = static_cast<unsigned char>(c);
-    return u <= ' ' || u == 0x7F;
+    return (u < 0x80 && std::isalnum(u) != 0) || kMarks.find(c) != std::string_view::npos;
   });
 }
 

@@ -7,7 +7,10 @@
 // passes an address on, so a refusal here and there agree.
 //
 // Accepted, letter case of the scheme aside: `http://` and `https://` followed by a host, and the
-// three stores' own schemes followed by a non-empty path; no space or control character anywhere.
+// three stores' own schemes followed by a non-empty path; made only of the characters an address
+// may hold unescaped (letters, digits, `-._~:/?#[]@!$&'()*+,;=` and `%`). That leaves out every
+// space and control character, non-ASCII ones too, and the quote, backslash and brackets with
+// which a system's command line for its browser could be broken open.
 #pragma once
 
 #include <array>

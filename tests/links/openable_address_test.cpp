@@ -22,6 +22,7 @@ TEST(OpenableAddress, AcceptsWebAndStorePagesAndRefusesEverythingElse) {
       {"market://details?id=org.example.lumora", true},
       {"itms-apps://apps.example.org/app/id1", true},
       {"amzn://apps/android?p=org.example.lumora", true},
+      {"https://zorie.example.org/a%20b?x=1&y=(2);z=[3]!*'+,$~_-.:@", true},
       {"https://", false},
       {"https:///path", false},
       {"market://", false},
@@ -40,6 +41,19 @@ TEST(OpenableAddress, AcceptsWebAndStorePagesAndRefusesEverythingElse) {
       {"https://zorie.example.org/\n", false},
       {std::string("https://zorie.example.org/") + '\0' + "x", false},
       {"https://zorie.example.org/\x7f", false},
+      // Spaces and controls outside ASCII, and any other byte above it: an address is ASCII.
+      {"https://zorie.example.org/\xC2\xA0x", false},
+      {"https://zorie.example.org/\xC2\x85x", false},
+      {"https://zorie.example.org/\xE2\x80\xA8x", false},
+      {"https://zori\xC3\xA9.example.org", false},
+      {"https://zorie.example.org/\x85", false},
+      // What no address holds unescaped, and a browser's command line could be broken open by.
+      {"https://zorie.example.org/\"--new-window", false},
+      {"https://zorie.example.org\\@other.example.org", false},
+      {"https://zorie.example.org/<script>", false},
+      {"https://zorie.example.org/a|b", false},
+      {"https://zorie.example.org/`id`", false},
+      {"https://zorie.example.org/{a}^", false},
   };
   for (const Case& c : cases) EXPECT_EQ(isOpenableAddress(c.url), c.openable) << c.url;
 }
