@@ -1,6 +1,14 @@
 // The device's small services on the real loop.
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "device_loop_fixture.h"
 #include "platform/sdl_device.h"
@@ -77,6 +85,46 @@ TEST_F(DeviceServicesTest, HidingThePointerIsAskedOfTheSystemOnlyForTouch) {
   sdl->setPointerVisible(true);
   EXPECT_TRUE(PointerCursor::systemShows());
 }
+
+#ifdef __linux__
+// The system's opener, on this system xdg-open, found on PATH: a stand-in records the arguments of
+// each run. Only pages reach it, each as one argument exactly as given, with no shell between.
+TEST_F(DeviceServicesTest, OnlyPagesAreHandedToTheSystemsOpenerAsOneArgumentEach) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("lumora-opener-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path record = folder / "opened";
+  const std::filesystem::path opener = folder / "xdg-open";
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" << record.string()
+                        << "'\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  setenv("PATH", folder.c_str(), 1);
+
+  const auto sdl = makeDevice();
+  for (const char* refused :
+       {"file:///etc/passwd", "javascript:alert(1)", "https://zorie.example.org/\"--new-window",
+        "https://zorie.example.org/ x", "intent://details"}) {
+    sdl->openLink(refused);
+  }
+  // A shell would run the "$(...)" and cut at the ";" and "&": the opener sees it as it stands.
+  const std::string page = "https://zorie.example.org/?q=$(id)&x=1;y='2'";
+  sdl->openLink(page);
+
+  std::string opened;
+  for (int i = 0; i < 500 && opened.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::getline(std::ifstream(record), opened);
+  }
+  setenv("PATH", path.c_str(), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a second run would show by now
+  std::ifstream lines(record);
+  std::vector<std::string> all;
+  for (std::string line; std::getline(lines, line);) all.push_back(line);
+  EXPECT_EQ(all, std::vector<std::string>{"1|" + page});
+  std::filesystem::remove_all(folder);
+}
+#endif
 
 }  // namespace
 }  // namespace lumora::test
