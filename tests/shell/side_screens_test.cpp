@@ -1,6 +1,7 @@
 // The settings screen's switches and links, the credits page and the exit confirmation.
 #include <gtest/gtest.h>
 
+#include "display/openable_address.h"
 #include "shell/exit_screen.h"
 #include "shell/menu_screens.h"
 #include "shell_fixture.h"
@@ -69,6 +70,8 @@ TEST_F(SideScreensTest, TheSettingsLinksOpenTheBuildsPagesAndTheCreditsLinksNoth
   tapIn(root().setting(), "btnStar");
   ASSERT_EQ(game().device.links.size(), 2U);
   EXPECT_NE(game().device.links[0], game().device.links[1]);
+  // A build whose settings the device would refuse must not pass.
+  for (const std::string& page : game().device.links) EXPECT_TRUE(isOpenableAddress(page)) << page;
   EXPECT_EQ(root().GameState, "setting");
 }
 

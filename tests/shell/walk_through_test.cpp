@@ -7,11 +7,15 @@
 // With LUMORA_PICTURES set, each step is also saved as a picture.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "links/game_url.h"
+#include "links/link_settings.h"
 #include "platform/asset_loader.h"
 #include "platform/offscreen_renderer.h"
 #include "shell/end_screens.h"
@@ -304,6 +308,83 @@ TEST_P(WalkThroughTest, EveryScreenByPointerAndBackKey) {
             (std::vector<std::string>{"2", "GameWin", "GameWin", "GameLose", "GameLose"}));
   EXPECT_EQ(game_->device.exits, 1);
   EXPECT_EQ(root().numChildren(), 2);  // the menu under the exit confirmation: nothing else left
+}
+
+// Each link and logo button on the screens that hold them opens its page under the phone build's
+// code once its screen has shown a tick, and leaves the screen, its state and the level beneath
+// as they were: the pause screen's buttons work while the game stays paused.
+TEST_P(WalkThroughTest, EveryScreensLinkButtonsOpenTheirPages) {
+  const LinkSettings& pages = buildLinkSettings();
+  const GameURL table;
+  const PortalLinks& own = table.gamesurls.at("ZRLumora");
+  const std::vector<std::pair<std::string, std::string>> sideScreenLinks{
+      {"googlePlayBtn", own.at("GP")},
+      {"applePlayBtn", own.at("APPS")},
+      {"button_FB", pages.ZLDFBLogo},
+      {"wimblePlay", pages.ZLDLogo}};
+  const auto with = [&](std::vector<std::pair<std::string, std::string>> more) {
+    more.insert(more.begin(), sideScreenLinks.begin(), sideScreenLinks.end());
+    return more;
+  };
+  struct Screen {
+    const char* state;
+    std::function<void()> reach;
+    std::vector<std::pair<std::string, std::string>> links;  // the button, the page it opens
+    std::function<void()> leave;
+  };
+  const std::vector<Screen> screens{
+      {"menu", [] {}, with({{"BtnMoreGame", pages.ZLDLogo}}), [] {}},
+      {"inst", [this] { tap("BtnInstruction"); }, with({{"videoBtn", pages.video}}),
+       [this] { tap("BtnBack"); }},
+      {"credit",
+       [this] {
+         tap("BtnSetting");
+         tap("BtnCredit");
+       },
+       with({{"btnLogo", pages.ZLDLogo}, {"makerLogo", ""}}),
+       [this] {
+         tap("BtnBack");
+         tap("BtnBack");
+       }},
+      {"pause",
+       [this] {
+         tap("BtnPlay");
+         tap("btnStart");
+         tap("btnPause");
+       },
+       {{"button_FB", pages.ZLDFBLogo}, {"wimblePlay", pages.ZLDLogo}},
+       [this] { tap("BtnHome"); }},
+      {"win",
+       [this] {
+         tap("BtnPlay");
+         tap("btnStart");
+         tap("door");
+       },
+       {{"BtnMoreGame", pages.ZLDLogo}},
+       [this] { tap("BtnPlayAgain"); }},
+  };
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.state);
+    screen.reach();
+    player().tick();  // the buttons listen from their second frame
+    const DisplayObject* top = game_->top();
+    const std::size_t levelEvents = log_.size();
+    for (const auto& [button, page] : screen.links) {
+      game_->device.links.clear();
+      tap(button);
+      EXPECT_EQ(game_->device.links,
+                page.empty() ? std::vector<std::string>{} : std::vector<std::string>{page})
+          << button;
+      EXPECT_EQ(root().GameState, screen.state) << button;
+      EXPECT_EQ(game_->top(), top) << button;
+    }
+    if (game_->level() != nullptr) {
+      EXPECT_TRUE(game_->state().Paused);
+    }
+    EXPECT_EQ(log_.size(), levelEvents) << "a press reached the level";
+    screen.leave();
+    EXPECT_EQ(root().GameState, "menu");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCanvases, WalkThroughTest,
