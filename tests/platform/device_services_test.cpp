@@ -98,7 +98,8 @@ TEST_F(DeviceServicesTest, OnlyPagesAreHandedToTheSystemsOpenerAsOneArgumentEach
   std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" << record.string()
                         << "'\n";
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-  const std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  const char* const before = std::getenv("PATH");
+  const std::string path = before != nullptr ? before : "";
   setenv("PATH", folder.c_str(), 1);
 
   const auto sdl = makeDevice();
