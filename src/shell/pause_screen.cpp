@@ -24,6 +24,8 @@ void PauseScreen_Lumora::registerClass(Library& library) {
       hand->setMouseEnabled(false);
       hand->setMouseChildren(false);
     }
+    // The switches show a button cursor on either frame.
+    for (const char* name : {"soundBn", "soundBnEffects"}) part(*screen, name).setButtonMode(true);
     return screen;
   });
 }

@@ -134,6 +134,7 @@ TEST_F(RoomTest, AWrongDropWhileNoWishWaitsCostsNothing) {
 
 TEST_F(RoomTest, NothingIsPickedOrPausedWhileSomethingIsCarried) {
   startRoom();
+  EXPECT_TRUE(part("btnPause").buttonMode());  // it shows a button cursor
   untilSofaWished();
   player().tap("zorie");
   player().tap("btnPause");

@@ -105,6 +105,9 @@ TEST_F(PauseTest, TheSwitchesShowTheFlagsEachTimeThePauseScreenComes) {
   pauseByButton();
   EXPECT_EQ(dynamic_cast<Clip&>(*pauseScreen()->find("soundBn")).currentFrame(), 2);
   EXPECT_EQ(dynamic_cast<Clip&>(*pauseScreen()->find("soundBnEffects")).currentFrame(), 1);
+  for (const char* name : {"soundBn", "soundBnEffects"}) {
+    EXPECT_TRUE(pauseScreen()->find(name)->buttonMode()) << name;
+  }
 }
 
 TEST_F(PauseTest, HomeResumesAndShowsTheMenuWithTheResumedMasters) {

@@ -20,6 +20,7 @@ void SceneTemplate::setScreen() {
   setText("starText", std::to_string(state().taskupStar));
   part("btnHit").setMouseEnabled(false);
   part("btnHit2").setMouseEnabled(false);
+  part("btnPause").setButtonMode(true);
   if (c_.start == StartValues::Carried) {
     levelTime = state().lTime;
     gameScore = state().scoreGame;
