@@ -92,7 +92,6 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   ListenerId addEventListener(EventType type, Listener fn);
   void removeEventListener(ListenerId id);
-  void removeAllListeners();
   [[nodiscard]] bool hasListener(EventType type) const;
   // Calls this object's own listeners of the event's type, keeping it alive meanwhile.
   void notify(const Event& e);

@@ -8,12 +8,6 @@ void TextField::setText(std::string t) {
   invalidate();
 }
 
-void TextField::setColor(std::uint32_t rgb) {
-  if (style_.color == rgb) return;
-  style_.color = rgb;
-  invalidate();
-}
-
 Rect Bitmap::contentBounds() const {
   if (!data_) return {};
   return {0, 0, static_cast<double>(data_->width()), static_cast<double>(data_->height())};

@@ -31,7 +31,6 @@ class TextField final : public DisplayObject {
   [[nodiscard]] const std::string& text() const { return style_.text; }
   void setText(std::string t);
   [[nodiscard]] const TextStyle& style() const { return style_; }
-  void setColor(std::uint32_t rgb);
   [[nodiscard]] Rect contentBounds() const override { return {0, 0, style_.width, style_.height}; }
   [[nodiscard]] bool shapeContains(Point local) const override {
     return contentBounds().contains(local);

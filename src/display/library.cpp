@@ -51,11 +51,6 @@ void Library::registerAction(const std::string& symbol, int frame, FrameAction a
   actions_[symbol][frame] = std::move(action);
 }
 
-void Library::clearCode() {
-  classes_.clear();
-  actions_.clear();
-}
-
 const FrameAction* Library::action(const std::string& symbol, int frame) const {
   auto s = actions_.find(symbol);
   if (s == actions_.end()) return nullptr;

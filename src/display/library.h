@@ -42,7 +42,6 @@ class Library {
   void registerClass(const std::string& symbol, ClipFactory factory);
   // Code run when a clip of `symbol` enters `frame`, after the manifest's steering of that frame.
   void registerAction(const std::string& symbol, int frame, FrameAction action);
-  void clearCode();  // forget classes and actions (a module being unloaded)
   [[nodiscard]] const FrameAction* action(const std::string& symbol, int frame) const;
   // Frame actions registered beyond their symbol's length or for a symbol that does not exist.
   [[nodiscard]] std::vector<std::string> misplacedActions() const;

@@ -54,19 +54,6 @@ void Tween::start() {
 
 void Tween::stop() { playing_ = false; }
 
-void Tween::continueTo(double to, double seconds) {
-  double now = from_;
-  if (target_) {
-    now = prop_ == TweenProperty::X   ? target_->x()
-          : prop_ == TweenProperty::Y ? target_->y()
-                                      : target_->alpha();
-  }
-  from_ = now;
-  to_ = to;
-  duration_ = seconds;
-  start();
-}
-
 bool Tween::step(double seconds) {
   if (!playing_) return false;
   elapsed_ += seconds;

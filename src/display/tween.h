@@ -26,8 +26,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   // (Re)starts from `from`; the finish callback runs once when the end is reached.
   void start();
-  void stop();                                 // no finish
-  void continueTo(double to, double seconds);  // from where it is now
+  void stop();  // no finish
   void setFinish(std::function<void()> fn) { finish_ = std::move(fn); }
   void setTarget(DisplayPtr target) { target_ = std::move(target); }
   void setFrom(double v) { from_ = v; }

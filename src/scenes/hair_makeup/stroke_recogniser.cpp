@@ -53,8 +53,6 @@ bool mark(const GuideMarkers& in, bool& start, bool& middle, bool& end) {
 
 }  // namespace
 
-std::span<const HairRow> hairRows() { return kRows; }
-
 const HairRow* hairRow(std::string_view frame, HairGuide guide) {
   for (const HairRow& row : kRows) {
     if (row.from == frame && row.on == guide) return &row;

@@ -16,7 +16,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +42,6 @@ struct HairRow {
   HairThen then;
 };
 
-// Every row, in the order of the hair frames.
-[[nodiscard]] std::span<const HairRow> hairRows();
 // The row from `frame` on `guide`, or null when the table has none.
 [[nodiscard]] const HairRow* hairRow(std::string_view frame, HairGuide guide);
 
