@@ -26,6 +26,12 @@ SDL_Color tint(std::uint32_t rgb, double alpha) {
           static_cast<Uint8>(rgb & 0xFFU), alphaByte(alpha)};
 }
 
+// What a page takes as a texture.
+std::size_t pageSize(const AtlasPage& page) {
+  return static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) *
+         kBytesPerPixel;
+}
+
 std::runtime_error sdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -135,7 +141,7 @@ void SdlCanvas::flush() {
 void SdlCanvas::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) {
   if (d.hitArea || d.page < 0 || d.texW <= 0 || d.texH <= 0 || alpha <= 0) return;
   SDL_Texture& t = page(d.page);
-  const SDL_Point size = pageSizes_[static_cast<std::size_t>(d.page)];
+  const SDL_Point size = pages_[static_cast<std::size_t>(d.page)].size;
   const auto w = static_cast<float>(size.x), h = static_cast<float>(size.y);
   const Quad q{d.bounds.x,
                d.bounds.y,
@@ -214,23 +220,45 @@ SDL_Texture& SdlCanvas::page(int index) {
                            ", but the library has " + std::to_string(pages.size()));
   }
   const auto i = static_cast<std::size_t>(index);
-  if (pages_.size() < pages.size()) {
-    pages_.resize(pages.size());
-    pageSizes_.resize(pages.size());
-  }
-  if (!pages_[i]) {
+  if (pages_.size() < pages.size()) pages_.resize(pages.size());
+  Page& p = pages_[i];
+  p.lastUsed = frame_;
+  if (!p.texture) {
     const std::string& file = pages[i].file;
+    makeRoomFor(pageSize(pages[i]));
     SurfaceHandle surface(IMG_Load(file.c_str()));
     if (!surface) throw std::runtime_error("cannot load texture " + file + ": " + IMG_GetError());
     TextureHandle t(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
     if (!t) throw sdlError("cannot make a texture of " + file);
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-    pageSizes_[i] = SDL_Point{surface->w, surface->h};
-    pages_[i] = std::move(t);
+    p.size = SDL_Point{surface->w, surface->h};
+    p.texture = std::move(t);
+    pageBytes_ += pageSize(pages[i]);
     ++stats_.pageLoads;
   }
-  return *pages_[i];
+  return *p.texture;
+}
+
+// Lets go of the pages drawn longest ago, but of none drawn in this picture, until `bytes` more
+// fit in the budget or no page is left to let go.
+void SdlCanvas::makeRoomFor(std::size_t bytes) {
+  while (pageBytes_ + bytes > kPageBudget) {
+    Page* oldest = nullptr;
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+      Page& p = pages_[i];
+      if (p.texture && p.lastUsed < frame_ &&
+          (oldest == nullptr || p.lastUsed < oldest->lastUsed)) {
+        oldest = &p;
+        index = i;
+      }
+    }
+    if (oldest == nullptr) return;
+    oldest->texture.reset();
+    pageBytes_ -= pageSize(library_.pages()[index]);
+    ++stats_.pageDrops;
+  }
 }
 
 SDL_Texture& SdlCanvas::bitmapTexture(const BitmapData& b) {
