@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "display/leaves.h"
 #include "pixel_alpha.h"
@@ -36,10 +39,35 @@ std::runtime_error sdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// A page's pixels; any thread may decode one.
+SurfaceHandle loadSurface(const std::string& file) {
+  SurfaceHandle surface(IMG_Load(file.c_str()));
+  if (!surface) throw std::runtime_error("cannot load texture " + file + ": " + IMG_GetError());
+  return surface;
+}
+
+// The pages that a tree draws from, found by the same walk that draws it.
+class PageCollector final : public Canvas {
+ public:
+  void drawDrawing(const DrawingDef& d, const Matrix& /*m*/, double alpha) override {
+    if (!d.hitArea && d.page >= 0 && d.texW > 0 && d.texH > 0 && alpha > 0) pages.insert(d.page);
+  }
+  void drawText(const TextField& /*t*/, const Matrix& /*m*/, double /*alpha*/) override {}
+  void drawBitmap(const BitmapData& /*b*/, const Matrix& /*m*/, double /*alpha*/) override {}
+  void beginFiltered(const std::vector<GlowFilter>& /*filters*/,
+                     const Rect& /*stageBounds*/) override {}
+  void endFiltered() override {}
+
+  std::set<int> pages;
+};
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer, const Library& library, std::string fontDir)
-    : renderer_(renderer), library_(library), text_(renderer, std::move(fontDir)) {}
+    : renderer_(renderer), library_(library), text_(renderer, std::move(fontDir)) {
+  // The PNG decoder is loaded here, on one thread, before pages are decoded on several.
+  IMG_Init(IMG_INIT_PNG);
+}
 
 SdlCanvas::~SdlCanvas() = default;
 
@@ -59,6 +87,7 @@ void SdlCanvas::render(const DisplayObject& root, const Matrix& view, const Matr
   open_ = 0;
   tracked_ = -1;
   try {
+    loadPagesOf(root, view * matrix);
     renderContent(root, view * matrix, *this);
     flush();
   } catch (...) {
@@ -223,21 +252,40 @@ SDL_Texture& SdlCanvas::page(int index) {
   if (pages_.size() < pages.size()) pages_.resize(pages.size());
   Page& p = pages_[i];
   p.lastUsed = frame_;
-  if (!p.texture) {
-    const std::string& file = pages[i].file;
-    makeRoomFor(pageSize(pages[i]));
-    SurfaceHandle surface(IMG_Load(file.c_str()));
-    if (!surface) throw std::runtime_error("cannot load texture " + file + ": " + IMG_GetError());
-    TextureHandle t(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-    if (!t) throw sdlError("cannot make a texture of " + file);
-    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-    p.size = SDL_Point{surface->w, surface->h};
-    p.texture = std::move(t);
-    pageBytes_ += pageSize(pages[i]);
-    ++stats_.pageLoads;
-  }
+  if (!p.texture) addPage(i, loadSurface(pages[i].file));
   return *p.texture;
+}
+
+// Decodes the pages that `root` draws from and that are not loaded, side by side.
+void SdlCanvas::loadPagesOf(const DisplayObject& root, const Matrix& m) {
+  PageCollector collector;
+  renderContent(root, m, collector);
+  const auto& pages = library_.pages();
+  if (pages_.size() < pages.size()) pages_.resize(pages.size());
+  std::vector<std::pair<std::size_t, std::future<SurfaceHandle>>> decoding;
+  for (const int index : collector.pages) {
+    if (index < 0 || index >= static_cast<int>(pages.size())) continue;  // page() says so
+    const auto i = static_cast<std::size_t>(index);
+    pages_[i].lastUsed = frame_;
+    if (pages_[i].texture) continue;
+    decoding.emplace_back(i, std::async(std::launch::async, loadSurface, pages[i].file));
+  }
+  for (auto& [i, surface] : decoding) addPage(i, surface.get());
+}
+
+void SdlCanvas::addPage(std::size_t index, SurfaceHandle surface) {
+  const AtlasPage& atlas = library_.pages()[index];
+  makeRoomFor(pageSize(atlas));
+  TextureHandle t(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+  if (!t) throw sdlError("cannot make a texture of " + atlas.file);
+  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  Page& p = pages_[index];
+  p.size = SDL_Point{surface->w, surface->h};
+  p.texture = std::move(t);
+  p.lastUsed = frame_;
+  pageBytes_ += pageSize(atlas);
+  ++stats_.pageLoads;
 }
 
 // Lets go of the pages drawn longest ago, but of none drawn in this picture, until `bytes` more

@@ -7,6 +7,9 @@
 // - Pages are let go again, least recently drawn first, while those loaded come to more than
 //   kPageBudget bytes; never one drawn in the picture under way. Every page of the game together
 //   is some 400 MB; the most that one picture of the story draws from is 83 MB.
+// - The pages that a picture needs and that are not loaded are decoded side by side, each on a
+//   thread of its own, before it is drawn: a room's first picture waits for its largest page
+//   rather than for all of them one after the other.
 // - Consecutive drawings of one texture go to the GPU in one call; the vertex buffers are kept
 //   between frames, so a steady frame allocates nothing.
 // - A text field is rendered at the pixel size it shows on screen, aligned in its box, centred
@@ -103,6 +106,8 @@ class SdlCanvas final : public Canvas {
   void addQuad(SDL_Texture* texture, const Quad& q, const Matrix& m);
   void flush();
   SDL_Texture& page(int index);
+  void loadPagesOf(const DisplayObject& root, const Matrix& m);
+  void addPage(std::size_t index, SurfaceHandle surface);
   void makeRoomFor(std::size_t bytes);
   SDL_Texture& bitmapTexture(const BitmapData& b);
   SDL_Texture& scratch(std::size_t depth);

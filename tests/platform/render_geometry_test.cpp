@@ -106,7 +106,8 @@ TEST_F(RenderGeometryTest, DrawingsOfOnePageGoToTheGpuInOneCallAndThePageLoadsOn
 
 // Pages over the budget: each page here is said to be 64 MB (the pixels are a few), so that two
 // do not fit. The one not drawn in the picture under way goes; one drawn in it never does, even
-// when the two of them are more than the budget.
+// when the two of them are more than the budget. A picture's pages are loaded before it is
+// drawn, so that none of them makes way for another.
 TEST_F(RenderGeometryTest, PagesBeyondTheBudgetAreLetGoButNeverOneInThePictureUnderWay) {
   constexpr int kSide = 4096;  // 64 MB as a texture
   static_assert(2 * std::size_t{kSide} * kSide * 4 > SdlCanvas::kPageBudget);
@@ -140,8 +141,8 @@ TEST_F(RenderGeometryTest, PagesBeyondTheBudgetAreLetGoButNeverOneInThePictureUn
   const BitmapData both = shows({red, blue});
   EXPECT_EQ(both.pixel(1, 1), kRed);
   EXPECT_EQ(both.pixel(5, 1), kBlue);
-  EXPECT_EQ(stats.pageLoads, 4);  // red again in place of blue, then blue again beside it
-  EXPECT_EQ(stats.pageDrops, 2);
+  EXPECT_EQ(stats.pageLoads, 3);  // red again, and blue kept beside it
+  EXPECT_EQ(stats.pageDrops, 1);
 }
 
 }  // namespace
