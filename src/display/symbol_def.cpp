@@ -11,7 +11,7 @@ bool DrawingDef::shapeContains(Point local) const {
   const int row = static_cast<int>((local.y - bounds.y) / maskCell);
   if (col < 0 || row < 0 || col >= maskWidth || row >= maskHeight) return false;
   return mask[static_cast<std::size_t>(row) * static_cast<std::size_t>(maskWidth) +
-              static_cast<std::size_t>(col)] != 0;
+              static_cast<std::size_t>(col)];
 }
 
 namespace {

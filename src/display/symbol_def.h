@@ -17,12 +17,12 @@ namespace lumora {
 struct DrawingDef {
   std::string id;
   Rect bounds;  // in the drawing's own coordinates (its origin is the registration point)
-  // Hit mask: one byte a cell, mask[row * maskWidth + col], cells of maskCell points from bounds'
-  // corner.
+  // Hit mask: one bit a cell, mask[row * maskWidth + col], cells of maskCell points from bounds'
+  // corner. Bits, not bytes: the masks of every drawing of the game come to some 28 million cells.
   int maskWidth = 0;
   int maskHeight = 0;
   double maskCell = 1;
-  std::vector<std::uint8_t> mask;
+  std::vector<bool> mask;
   // Where the texture lies; the renderer's business.
   int page = -1;  // atlas page index in the library
   int texX = 0, texY = 0, texW = 0, texH = 0;

@@ -9,6 +9,7 @@
 #include "display/stage.h"
 #include "platform/driver_hold.h"
 #include "platform/exact_fit.h"
+#include "platform/memory_return.h"
 #include "platform/stage_painter.h"
 #include "platform/video_driver.h"
 
@@ -67,6 +68,7 @@ std::uint8_t channel(std::uint32_t rgb, int shift) {
 }  // namespace
 
 std::unique_ptr<AppLoop> AppLoop::open(const WindowOptions& options, std::string& error) {
+  returnLargeBlocks();  // before the driver and the pages
   setInputHints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display: ") + SDL_GetError();

@@ -20,7 +20,6 @@ namespace {
 constexpr int kAtlasVersion = 1;
 constexpr int kMaskVersion = 1;
 constexpr int kPixelsPerPoint = 2;
-constexpr std::uint8_t kInside = 255;
 // No drawing is larger than this many pixels a side (twice the baker's largest page; hit areas
 // lie on no page), so that a damaged size cannot ask for a mask of gigabytes.
 constexpr int kMaxSide = 8192;
@@ -113,8 +112,8 @@ void readMasks(const fs::path& file, const std::string& name,
     const auto cells =
         static_cast<std::size_t>(d.maskWidth) * static_cast<std::size_t>(d.maskHeight);
     d.mask.reserve(cells);
-    std::uint8_t value = 0;
-    for (std::size_t i = 3; i < w.size(); ++i, value ^= kInside) {
+    bool value = false;  // the runs alternate, outside first
+    for (std::size_t i = 3; i < w.size(); ++i, value = !value) {
       const int run = r.integer(w[i]);
       if (run < 0 || d.mask.size() + static_cast<std::size_t>(run) > cells) {
         r.fail(w[0] + ": the mask's runs do not fit its size");

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "display/leaves.h"
 #include "pixel_alpha.h"
@@ -26,14 +29,45 @@ SDL_Color tint(std::uint32_t rgb, double alpha) {
           static_cast<Uint8>(rgb & 0xFFU), alphaByte(alpha)};
 }
 
+// What a page takes as a texture.
+std::size_t pageSize(const AtlasPage& page) {
+  return static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) *
+         kBytesPerPixel;
+}
+
 std::runtime_error sdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// A page's pixels; any thread may decode one.
+SurfaceHandle loadSurface(const std::string& file) {
+  SurfaceHandle surface(IMG_Load(file.c_str()));
+  if (!surface) throw std::runtime_error("cannot load texture " + file + ": " + IMG_GetError());
+  return surface;
+}
+
+// The pages that a tree draws from, found by the same walk that draws it.
+class PageCollector final : public Canvas {
+ public:
+  void drawDrawing(const DrawingDef& d, const Matrix& /*m*/, double alpha) override {
+    if (!d.hitArea && d.page >= 0 && d.texW > 0 && d.texH > 0 && alpha > 0) pages.insert(d.page);
+  }
+  void drawText(const TextField& /*t*/, const Matrix& /*m*/, double /*alpha*/) override {}
+  void drawBitmap(const BitmapData& /*b*/, const Matrix& /*m*/, double /*alpha*/) override {}
+  void beginFiltered(const std::vector<GlowFilter>& /*filters*/,
+                     const Rect& /*stageBounds*/) override {}
+  void endFiltered() override {}
+
+  std::set<int> pages;
+};
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer, const Library& library, std::string fontDir)
-    : renderer_(renderer), library_(library), text_(renderer, std::move(fontDir)) {}
+    : renderer_(renderer), library_(library), text_(renderer, std::move(fontDir)) {
+  // The PNG decoder is loaded here, on one thread, before pages are decoded on several.
+  IMG_Init(IMG_INIT_PNG);
+}
 
 SdlCanvas::~SdlCanvas() = default;
 
@@ -53,6 +87,7 @@ void SdlCanvas::render(const DisplayObject& root, const Matrix& view, const Matr
   open_ = 0;
   tracked_ = -1;
   try {
+    loadPagesOf(root, view * matrix);
     renderContent(root, view * matrix, *this);
     flush();
   } catch (...) {
@@ -135,7 +170,7 @@ void SdlCanvas::flush() {
 void SdlCanvas::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) {
   if (d.hitArea || d.page < 0 || d.texW <= 0 || d.texH <= 0 || alpha <= 0) return;
   SDL_Texture& t = page(d.page);
-  const SDL_Point size = pageSizes_[static_cast<std::size_t>(d.page)];
+  const SDL_Point size = pages_[static_cast<std::size_t>(d.page)].size;
   const auto w = static_cast<float>(size.x), h = static_cast<float>(size.y);
   const Quad q{d.bounds.x,
                d.bounds.y,
@@ -214,23 +249,64 @@ SDL_Texture& SdlCanvas::page(int index) {
                            ", but the library has " + std::to_string(pages.size()));
   }
   const auto i = static_cast<std::size_t>(index);
-  if (pages_.size() < pages.size()) {
-    pages_.resize(pages.size());
-    pageSizes_.resize(pages.size());
+  if (pages_.size() < pages.size()) pages_.resize(pages.size());
+  Page& p = pages_[i];
+  p.lastUsed = frame_;
+  if (!p.texture) addPage(i, loadSurface(pages[i].file));
+  return *p.texture;
+}
+
+// Decodes the pages that `root` draws from and that are not loaded, side by side.
+void SdlCanvas::loadPagesOf(const DisplayObject& root, const Matrix& m) {
+  PageCollector collector;
+  renderContent(root, m, collector);
+  const auto& pages = library_.pages();
+  if (pages_.size() < pages.size()) pages_.resize(pages.size());
+  std::vector<std::pair<std::size_t, std::future<SurfaceHandle>>> decoding;
+  for (const int index : collector.pages) {
+    if (index < 0 || index >= static_cast<int>(pages.size())) continue;  // page() says so
+    const auto i = static_cast<std::size_t>(index);
+    pages_[i].lastUsed = frame_;
+    if (pages_[i].texture) continue;
+    decoding.emplace_back(i, std::async(std::launch::async, loadSurface, pages[i].file));
   }
-  if (!pages_[i]) {
-    const std::string& file = pages[i].file;
-    SurfaceHandle surface(IMG_Load(file.c_str()));
-    if (!surface) throw std::runtime_error("cannot load texture " + file + ": " + IMG_GetError());
-    TextureHandle t(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-    if (!t) throw sdlError("cannot make a texture of " + file);
-    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-    pageSizes_[i] = SDL_Point{surface->w, surface->h};
-    pages_[i] = std::move(t);
-    ++stats_.pageLoads;
+  for (auto& [i, surface] : decoding) addPage(i, surface.get());
+}
+
+void SdlCanvas::addPage(std::size_t index, SurfaceHandle surface) {
+  const AtlasPage& atlas = library_.pages()[index];
+  makeRoomFor(pageSize(atlas));
+  TextureHandle t(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+  if (!t) throw sdlError("cannot make a texture of " + atlas.file);
+  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  Page& p = pages_[index];
+  p.size = SDL_Point{surface->w, surface->h};
+  p.texture = std::move(t);
+  p.lastUsed = frame_;
+  pageBytes_ += pageSize(atlas);
+  ++stats_.pageLoads;
+}
+
+// Lets go of the pages drawn longest ago, but of none drawn in this picture, until `bytes` more
+// fit in the budget or no page is left to let go.
+void SdlCanvas::makeRoomFor(std::size_t bytes) {
+  while (pageBytes_ + bytes > kPageBudget) {
+    Page* oldest = nullptr;
+    std::size_t index = 0;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+      Page& p = pages_[i];
+      if (p.texture && p.lastUsed < frame_ &&
+          (oldest == nullptr || p.lastUsed < oldest->lastUsed)) {
+        oldest = &p;
+        index = i;
+      }
+    }
+    if (oldest == nullptr) return;
+    oldest->texture.reset();
+    pageBytes_ -= pageSize(library_.pages()[index]);
+    ++stats_.pageDrops;
   }
-  return *pages_[i];
 }
 
 SDL_Texture& SdlCanvas::bitmapTexture(const BitmapData& b) {

@@ -4,6 +4,12 @@
 // - A drawing is two textured triangles under the full matrix, so rotation, non-uniform scale
 //   and skew all show; its alpha (the product down the tree) is the vertex colour. Atlas pages,
 //   straight alpha with bled edges, load on first use and are sampled linearly.
+// - Pages are let go again, least recently drawn first, while those loaded come to more than
+//   kPageBudget bytes; never one drawn in the picture under way. Every page of the game together
+//   is some 400 MB; the most that one picture of the story draws from is 83 MB.
+// - The pages that a picture needs and that are not loaded are decoded side by side, each on a
+//   thread of its own, before it is drawn: a room's first picture waits for its largest page
+//   rather than for all of them one after the other.
 // - Consecutive drawings of one texture go to the GPU in one call; the vertex buffers are kept
 //   between frames, so a steady frame allocates nothing.
 // - A text field is rendered at the pixel size it shows on screen, aligned in its box, centred
@@ -35,10 +41,13 @@ class SdlCanvas final : public Canvas {
   // Counters for tests and measurements.
   struct Stats {
     int pageLoads = 0;      // atlas pages loaded
+    int pageDrops = 0;      // atlas pages let go to stay within the budget
     int bitmapUploads = 0;  // bitmap pixels sent to a texture
     int geometryCalls = 0;  // SDL_RenderGeometry calls in the last render()
     int glows = 0;          // filtered pictures composited in the last render()
   };
+
+  static constexpr std::size_t kPageBudget = std::size_t{96} << 20U;
 
   SdlCanvas(SDL_Renderer& renderer, const Library& library, std::string fontDir);
   SdlCanvas(const SdlCanvas&) = delete;
@@ -81,6 +90,11 @@ class SdlCanvas final : public Canvas {
     bool drawn = false;
     int outer = -1;  // the group that tracked what was drawn before this one
   };
+  struct Page {
+    TextureHandle texture;
+    SDL_Point size{};
+    std::uint64_t lastUsed = 0;  // the picture it was last drawn in
+  };
   struct BitmapTexture {
     TextureHandle texture;
     std::uint64_t version = 0;
@@ -92,6 +106,9 @@ class SdlCanvas final : public Canvas {
   void addQuad(SDL_Texture* texture, const Quad& q, const Matrix& m);
   void flush();
   SDL_Texture& page(int index);
+  void loadPagesOf(const DisplayObject& root, const Matrix& m);
+  void addPage(std::size_t index, SurfaceHandle surface);
+  void makeRoomFor(std::size_t bytes);
   SDL_Texture& bitmapTexture(const BitmapData& b);
   SDL_Texture& scratch(std::size_t depth);
   SDL_Texture& compositeTexture(int width, int height);
@@ -105,8 +122,8 @@ class SdlCanvas final : public Canvas {
   GlowCompositor glow_;
   Stats stats_;
 
-  std::vector<TextureHandle> pages_;
-  std::vector<SDL_Point> pageSizes_;
+  std::vector<Page> pages_;
+  std::size_t pageBytes_ = 0;  // of the pages loaded
   std::unordered_map<const BitmapData*, BitmapTexture> bitmaps_;
   std::vector<TextureHandle> scratch_;  // one offscreen picture per depth of nested filters
   TextureHandle composite_;

@@ -1,6 +1,7 @@
 // Drawings land where their matrix says, alpha multiplies down the tree, and runs of drawings on
 // one page reach the GPU together.
 #include <cmath>
+#include <utility>
 
 #include "display/leaves.h"
 #include "render_fixture.h"
@@ -101,6 +102,47 @@ TEST_F(RenderGeometryTest, DrawingsOfOnePageGoToTheGpuInOneCallAndThePageLoadsOn
   }
   EXPECT_EQ(gpu().canvas().stats().geometryCalls, 2);
   EXPECT_EQ(gpu().canvas().stats().pageLoads, 2);
+}
+
+// Pages over the budget: each page here is said to be 64 MB (the pixels are a few), so that two
+// do not fit. The one not drawn in the picture under way goes; one drawn in it never does, even
+// when the two of them are more than the budget. A picture's pages are loaded before it is
+// drawn, so that none of them makes way for another.
+TEST_F(RenderGeometryTest, PagesBeyondTheBudgetAreLetGoButNeverOneInThePictureUnderWay) {
+  constexpr int kSide = 4096;  // 64 MB as a texture
+  static_assert(2 * std::size_t{kSide} * kSide * 4 > SdlCanvas::kPageBudget);
+  const auto bigPage = [this](std::uint32_t argb) {
+    const BitmapData pixels(8, 8, argb);
+    const std::string file = (folder_ / (hex(argb) + ".png")).string();
+    std::string error;
+    if (!writePng(pixels, file, &error)) ADD_FAILURE() << error;
+    auto d = std::make_shared<DrawingDef>();
+    d->page = library_.addPage(AtlasPage{file, kSide, kSide});
+    d->texW = d->texH = pixels.width();
+    d->bounds = {0, 0, 4, 4};
+    return std::shared_ptr<const DrawingDef>(d);
+  };
+  const auto red = bigPage(kRed);
+  const auto blue = bigPage(kBlue);
+  const auto shows = [this](std::initializer_list<std::shared_ptr<const DrawingDef>> drawings) {
+    auto root = container();
+    double x = 0;
+    for (const auto& d : drawings)
+      add(*root, std::make_shared<Drawing>(d)).setX(std::exchange(x, x + 4));
+    return shoot(*root, 8, 4);
+  };
+  const SdlCanvas::Stats& stats = gpu().canvas().stats();
+
+  EXPECT_EQ(shows({red}).pixel(1, 1), kRed);
+  EXPECT_EQ(shows({blue}).pixel(1, 1), kBlue);
+  EXPECT_EQ(stats.pageLoads, 2);
+  EXPECT_EQ(stats.pageDrops, 1);
+
+  const BitmapData both = shows({red, blue});
+  EXPECT_EQ(both.pixel(1, 1), kRed);
+  EXPECT_EQ(both.pixel(5, 1), kBlue);
+  EXPECT_EQ(stats.pageLoads, 3);  // red again, and blue kept beside it
+  EXPECT_EQ(stats.pageDrops, 1);
 }
 
 }  // namespace

@@ -53,6 +53,15 @@ struct StoryRoute {
 
 inline void PrintTo(const StoryRoute& route, std::ostream* os) { *os << route.name; }
 
+// The routes the story is played on: the four of the doors and stylists, two on each canvas, and
+// one at a child's pace.
+inline constexpr StoryRoute kStoryRoutes[] = {
+    {"MakeUpFirstWithTheStylist", true, true, false, false, 3, "PinkDress", kCap},
+    {"MakeUpFirstWithOwnStyling", true, false, true, false, 5, "BlueDress", kBalloon},
+    {"FashionFirstThenTheStylist", false, true, true, false, 1, "GreenDress", kTeddy},
+    {"FashionFirstThenOwnStyling", false, false, false, false, 6, "OrangeDress", kBubbles},
+    {"AtAChildsPace", true, true, false, true, 2, "PupleDress", kUmbrella}};
+
 // What a chapter's panel showed, and what the shared state holds of the chapter then.
 struct ChapterSeen {
   int points = 0;

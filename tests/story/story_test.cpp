@@ -88,18 +88,10 @@ TEST_P(StoryTest, TheStoryPlaysFromTheStartAnimationToTheWinScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Routes, StoryTest,
-    ::testing::Values(
-        StoryRoute{"MakeUpFirstWithTheStylist", true, true, false, false, 3, "PinkDress", kCap},
-        StoryRoute{"MakeUpFirstWithOwnStyling", true, false, true, false, 5, "BlueDress", kBalloon},
-        StoryRoute{"FashionFirstThenTheStylist", false, true, true, false, 1, "GreenDress", kTeddy},
-        StoryRoute{"FashionFirstThenOwnStyling", false, false, false, false, 6, "OrangeDress",
-                   kBubbles},
-        StoryRoute{"AtAChildsPace", true, true, false, true, 2, "PupleDress", kUmbrella}),
-    [](const ::testing::TestParamInfo<StoryRoute>& route) {
-      return std::string(route.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Routes, StoryTest, ::testing::ValuesIn(kStoryRoutes),
+                         [](const ::testing::TestParamInfo<StoryRoute>& route) {
+                           return std::string(route.param.name);
+                         });
 
 }  // namespace
 }  // namespace lumora::test
