@@ -122,7 +122,6 @@ void DisplayObject::removeEventListener(ListenerId id) {
   std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
 }
 
-
 bool DisplayObject::hasListener(EventType type) const {
   return std::any_of(listeners_.begin(), listeners_.end(),
                      [type](const Entry& e) { return e.type == type; });
