@@ -19,7 +19,7 @@ class DressingTest : public virtual FashionTest {
   static constexpr int kFirstAction = 7;
   static constexpr int kFlightTicks = 11;       // 0.4 s of flight and the tick that lands it
   static constexpr int kReactionLimit = 60;     // the longest reaction, the clapping, is 31 ticks
-  static constexpr int kPanelLimit = 80;        // from the last reaction to the star panel
+  static constexpr int kReactionToPanel = 80;   // from the last reaction to the star panel
   static constexpr Point kOnTheFloor{60, 470};  // before the rail: no garment, no place on her
 
   [[nodiscard]] std::set<int> roomsPlayed() const override { return {kRoom}; }
@@ -111,7 +111,7 @@ inline void DressingTest::dressHer() {
   player().tick(kFirstAction);
   putOnAll(kAllSix);
   if (state().isMakeUpScreen) return;
-  tickUntilLabel("taskUp", "end", kPanelLimit);
+  tickUntilLabel("taskUp", "end", kReactionToPanel);
   picture("dressed");
 }
 
