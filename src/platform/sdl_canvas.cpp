@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <set>
 #include <stdexcept>
@@ -84,6 +86,7 @@ void SdlCanvas::render(const DisplayObject& root, const Matrix& view, const Matr
   pixelsPerPointY_ = std::hypot(view.c, view.d);
   stats_.geometryCalls = 0;
   stats_.glows = 0;
+  stats_.glowReadBacks = 0;
   open_ = 0;
   tracked_ = -1;
   try {
@@ -108,7 +111,9 @@ void SdlCanvas::finishFrame() {
   batchTexture_ = nullptr;
   open_ = 0;
   tracked_ = -1;
+  dropRecord();
   text_.endFrame();
+  glowCache_.endFrame(frame_);
   ++frame_;
   if (frame_ % TextCache::kKeepFrames == 0) {
     std::erase_if(bitmaps_, [this](const auto& kv) {
@@ -139,6 +144,16 @@ void SdlCanvas::addQuad(SDL_Texture* texture, const Quad& q, const Matrix& m) {
         SDL_FPoint{static_cast<float>(p[i].x), static_cast<float>(p[i].y)}, q.colour, uv[i]});
   }
   for (const int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
+  if (recording_ >= 0) {
+    for (std::size_t i = vertices_.size() - 4; i < vertices_.size(); ++i) {
+      const SDL_Vertex& v = vertices_[i];
+      note(std::bit_cast<std::uint32_t>(v.position.x) |
+           std::uint64_t{std::bit_cast<std::uint32_t>(v.position.y)} << 32U);
+      note(std::bit_cast<std::uint32_t>(v.tex_coord.x) |
+           std::uint64_t{std::bit_cast<std::uint32_t>(v.tex_coord.y)} << 32U);
+      note(std::bit_cast<std::uint32_t>(v.color));
+    }
+  }
   if (tracked_ >= 0) {
     Group& g = groups_[static_cast<std::size_t>(tracked_)];
     const auto l = static_cast<float>(box.x), t = static_cast<float>(box.y);
@@ -156,6 +171,15 @@ void SdlCanvas::addQuad(SDL_Texture* texture, const Quad& q, const Matrix& m) {
 
 void SdlCanvas::flush() {
   if (vertices_.empty()) return;
+  if (recording_ >= 0) {
+    recorded_.push_back(Batch{batchTexture_, recordedVertices_.size(), vertices_.size(),
+                              recordedIndices_.size(), indices_.size()});
+    recordedVertices_.insert(recordedVertices_.end(), vertices_.begin(), vertices_.end());
+    recordedIndices_.insert(recordedIndices_.end(), indices_.begin(), indices_.end());
+    vertices_.clear();
+    indices_.clear();
+    return;
+  }
   const int done = SDL_RenderGeometry(&renderer_, batchTexture_, vertices_.data(),
                                       static_cast<int>(vertices_.size()), indices_.data(),
                                       static_cast<int>(indices_.size()));
@@ -170,6 +194,8 @@ void SdlCanvas::flush() {
 void SdlCanvas::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) {
   if (d.hitArea || d.page < 0 || d.texW <= 0 || d.texH <= 0 || alpha <= 0) return;
   SDL_Texture& t = page(d.page);
+  // A page's pixels are the library's: its index names them, whether or not it was let go since.
+  if (recording_ >= 0) note(static_cast<std::uint64_t>(d.page));
   const SDL_Point size = pages_[static_cast<std::size_t>(d.page)].size;
   const auto w = static_cast<float>(size.x), h = static_cast<float>(size.y);
   const Quad q{d.bounds.x,
@@ -187,6 +213,7 @@ void SdlCanvas::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) 
 void SdlCanvas::drawBitmap(const BitmapData& b, const Matrix& m, double alpha) {
   if (alpha <= 0) return;
   SDL_Texture& t = bitmapTexture(b);
+  if (recording_ >= 0) note(b.version());  // versions are never used twice
   const Quad q{0,
                0,
                static_cast<double>(b.width()),
@@ -207,6 +234,7 @@ void SdlCanvas::drawText(const TextField& t, const Matrix& m, double alpha) {
   const int pixels = std::clamp(static_cast<int>(std::lround(shown)), 1, kMaxTextPixels);
   const TextCache::Lettering l = text_.get(style, pixels);
   if (l.texture == nullptr) return;
+  if (recording_ >= 0) noteText(style, pixels);
 
   const double perPoint = pixels / style.size;  // texture pixels per point
   const double w = l.width / perPoint;
@@ -325,6 +353,7 @@ SDL_Texture& SdlCanvas::bitmapTexture(const BitmapData& b) {
   if (e.version != b.version()) {
     // The batch may still use the old pixels: draw it before they change.
     if (batchTexture_ == e.texture.get()) flush();
+    if (recordUses(e.texture.get())) replayRecord();
     SDL_UpdateTexture(e.texture.get(), nullptr, b.pixels().data(), b.width() * kBytesPerPixel);
     e.version = b.version();
     ++stats_.bitmapUploads;
@@ -385,17 +414,24 @@ void SdlCanvas::beginFiltered(const std::vector<GlowFilter>& filters, const Rect
   Group& g = groups_[open_];
   g.filters.assign(filters.begin(), filters.end());
   g.idle = std::all_of(filters.begin(), filters.end(), GlowCompositor::isIdle);
+  // A glow within a recorded one: the record goes offscreen after all, and only the innermost
+  // group is composited as before (its picture depends on what lies in it as well as on it).
+  if (!g.idle && recording_ >= 0) replayRecord();
   g.under = SDL_GetRenderTarget(&renderer_);
   g.drawn = false;
   g.outer = tracked_;
   ++open_;
   if (g.idle) return;
+  tracked_ = static_cast<int>(open_ - 1);
+  if (g.outer < 0) {
+    recording_ = tracked_;
+    key_.drawn.clear();
+    return;
+  }
   // The area comes from what is drawn, not from bounds: it is exact and includes every child.
   std::size_t depth = 0;
   for (std::size_t i = 0; i + 1 < open_; ++i) depth += groups_[i].idle ? 0 : 1;
-  SDL_Texture& picture = scratch(depth);
-  setTarget(&picture);
-  tracked_ = static_cast<int>(open_ - 1);
+  setTarget(&scratch(depth));
 }
 
 void SdlCanvas::endFiltered() {
@@ -404,32 +440,93 @@ void SdlCanvas::endFiltered() {
   const Group& g = groups_[--open_];
   if (g.idle) return;
   tracked_ = g.outer;
-  composite(g);
+  const bool recorded = recording_ == static_cast<int>(open_);
+  composite(g, recorded);
 }
 
-void SdlCanvas::composite(const Group& g) {
-  if (!g.drawn) {
+void SdlCanvas::note(std::uint64_t word) { key_.drawn.push_back(word); }
+
+void SdlCanvas::noteString(const std::string& text) {
+  note(text.size());
+  for (std::size_t i = 0; i < text.size(); i += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, std::min(sizeof word, text.size() - i));
+    note(word);
+  }
+}
+
+// What names a lettering in the text cache; its tint and place are in its vertices.
+void SdlCanvas::noteText(const TextStyle& style, int pixels) {
+  noteString(style.text);
+  noteString(style.font);
+  note(static_cast<std::uint64_t>(style.align));
+  note(static_cast<std::uint64_t>(pixels));
+}
+
+// Sends what the recording group drew to its offscreen picture (it is the outermost glow, so the
+// first one) and draws straight from then on.
+void SdlCanvas::replayRecord() {
+  setTarget(&scratch(0));
+  for (const Batch& b : recorded_) {
+    const int done = SDL_RenderGeometry(
+        &renderer_, b.texture, &recordedVertices_[b.firstVertex], static_cast<int>(b.vertices),
+        &recordedIndices_[b.firstIndex], static_cast<int>(b.indices));
+    ++stats_.geometryCalls;
+    if (done != 0) throw sdlError("cannot draw triangles");
+  }
+  dropRecord();
+}
+
+void SdlCanvas::dropRecord() {
+  recording_ = -1;
+  recorded_.clear();
+  recordedVertices_.clear();
+  recordedIndices_.clear();
+}
+
+bool SdlCanvas::recordUses(const SDL_Texture* texture) const {
+  return recording_ >= 0 && std::any_of(recorded_.begin(), recorded_.end(),
+                                        [&](const Batch& b) { return b.texture == texture; });
+}
+
+void SdlCanvas::composite(const Group& g, bool recorded) {
+  SDL_Rect r;
+  bool shows = g.drawn;
+  if (shows) {
+    const int mx = GlowCompositor::reach(g.filters, pixelsPerPointX_, pixelsPerPointY_, true);
+    const int my = GlowCompositor::reach(g.filters, pixelsPerPointX_, pixelsPerPointY_, false);
+    const SDL_Rect frame{0, 0, outWidth_, outHeight_};
+    SDL_Rect area{static_cast<int>(std::floor(g.left)) - mx,
+                  static_cast<int>(std::floor(g.top)) - my, 0, 0};
+    area.w = static_cast<int>(std::ceil(g.right)) + mx - area.x;
+    area.h = static_cast<int>(std::ceil(g.bottom)) + my - area.y;
+    shows = SDL_IntersectRect(&area, &frame, &r) == SDL_TRUE;
+  }
+  if (!shows) {
+    if (recorded) {
+      dropRecord();
+    }
     setTarget(g.under);
     return;
   }
-  const int mx = GlowCompositor::reach(g.filters, pixelsPerPointX_, pixelsPerPointY_, true);
-  const int my = GlowCompositor::reach(g.filters, pixelsPerPointX_, pixelsPerPointY_, false);
-  const SDL_Rect frame{0, 0, outWidth_, outHeight_};
-  const SDL_Rect wanted{static_cast<int>(std::floor(g.left)) - mx,
-                        static_cast<int>(std::floor(g.top)) - my, 0, 0};
-  SDL_Rect area = wanted;
-  area.w = static_cast<int>(std::ceil(g.right)) + mx - wanted.x;
-  area.h = static_cast<int>(std::ceil(g.bottom)) + my - wanted.y;
-  SDL_Rect r;
-  if (SDL_IntersectRect(&area, &frame, &r) == SDL_FALSE) {
-    setTarget(g.under);
-    return;
+  if (recorded) {
+    key_.filters.assign(g.filters.begin(), g.filters.end());
+    key_.pixelsPerPointX = pixelsPerPointX_;
+    key_.pixelsPerPointY = pixelsPerPointY_;
+    key_.area = r;
+    if (SDL_Texture* kept = glowCache_.find(key_, frame_)) {
+      dropRecord();
+      lay(*kept, r);
+      return;
+    }
+    replayRecord();
   }
   readback_.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
   if (SDL_RenderReadPixels(&renderer_, &r, SDL_PIXELFORMAT_ARGB8888, readback_.data(),
                            r.w * kBytesPerPixel) != 0) {
     throw sdlError("cannot read back a filtered picture");
   }
+  ++stats_.glowReadBacks;
   // Leave the offscreen picture clean for the next group.
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
@@ -438,13 +535,22 @@ void SdlCanvas::composite(const Group& g) {
   // Blended with straight colours, the offscreen picture holds premultiplied ones.
   glow_.apply(readback_, r.w, r.h, g.filters, pixelsPerPointX_, pixelsPerPointY_);
   unpremultiply(readback_);
-  SDL_Texture& c = compositeTexture(r.w, r.h);
-  const SDL_Rect used{0, 0, r.w, r.h};
-  SDL_UpdateTexture(&c, &used, readback_.data(), r.w * kBytesPerPixel);
-  int cw = 0, ch = 0;
-  SDL_QueryTexture(&c, nullptr, nullptr, &cw, &ch);
-
+  SDL_Texture* picture = nullptr;
+  if (recorded) {
+    picture = &glowCache_.keep(renderer_, key_, readback_, frame_);
+  } else {
+    picture = &compositeTexture(r.w, r.h);
+    const SDL_Rect used{0, 0, r.w, r.h};
+    SDL_UpdateTexture(picture, &used, readback_.data(), r.w * kBytesPerPixel);
+  }
   setTarget(g.under);
+  lay(*picture, r);
+}
+
+// Lays a composited picture, whose top left r.w × r.h pixels hold it, onto the target at `r`.
+void SdlCanvas::lay(SDL_Texture& picture, const SDL_Rect& r) {
+  int cw = 0, ch = 0;
+  SDL_QueryTexture(&picture, nullptr, nullptr, &cw, &ch);
   const Quad q{static_cast<double>(r.x),
                static_cast<double>(r.y),
                static_cast<double>(r.x + r.w),
@@ -454,7 +560,7 @@ void SdlCanvas::composite(const Group& g) {
                static_cast<float>(r.w) / static_cast<float>(cw),
                static_cast<float>(r.h) / static_cast<float>(ch),
                SDL_Color{255, 255, 255, 255}};
-  addQuad(&c, q, Matrix{});
+  addQuad(&picture, q, Matrix{});
   ++stats_.glows;
 }
 

@@ -16,7 +16,9 @@
 //   down it and cut at its edges. A bitmap is uploaded again only when its version changes.
 // - Filters: what is drawn between beginFiltered and endFiltered goes into an offscreen picture,
 //   which is read back, given its glows (GlowCompositor) and laid onto what lay under it. Blur is
-//   in points: the view's scale turns it into pixels.
+//   in points: the view's scale turns it into pixels. A group inside no other glowing one is
+//   first drawn into a record: when it drew the same as in a recent frame under the same filters,
+//   the picture composited then is laid down instead (GlowCache), with no read-back.
 // - A page, font or text texture that cannot be had throws std::runtime_error naming it; the
 //   renderer's target is restored on every way out of render().
 //
@@ -30,6 +32,7 @@
 
 #include "display/library.h"
 #include "display/render.h"
+#include "glow_cache.h"
 #include "glow_compositor.h"
 #include "sdl_handles.h"
 #include "text_cache.h"
@@ -45,6 +48,7 @@ class SdlCanvas final : public Canvas {
     int bitmapUploads = 0;  // bitmap pixels sent to a texture
     int geometryCalls = 0;  // SDL_RenderGeometry calls in the last render()
     int glows = 0;          // filtered pictures composited in the last render()
+    int glowReadBacks = 0;  // of those, the ones read back and blurred (not kept from before)
   };
 
   static constexpr std::size_t kPageBudget = std::size_t{96} << 20U;
@@ -90,6 +94,11 @@ class SdlCanvas final : public Canvas {
     bool drawn = false;
     int outer = -1;  // the group that tracked what was drawn before this one
   };
+  // Drawings of one texture in the record of a glowing group.
+  struct Batch {
+    SDL_Texture* texture;
+    std::size_t firstVertex, vertices, firstIndex, indices;
+  };
   struct Page {
     TextureHandle texture;
     SDL_Point size{};
@@ -113,7 +122,14 @@ class SdlCanvas final : public Canvas {
   SDL_Texture& scratch(std::size_t depth);
   SDL_Texture& compositeTexture(int width, int height);
   void setTarget(SDL_Texture* target);
-  void composite(const Group& g);
+  void composite(const Group& g, bool recorded);
+  void lay(SDL_Texture& picture, const SDL_Rect& r);
+  void note(std::uint64_t word);
+  void noteString(const std::string& text);
+  void noteText(const TextStyle& style, int pixels);
+  void replayRecord();
+  void dropRecord();
+  [[nodiscard]] bool recordUses(const SDL_Texture* texture) const;
   void finishFrame();
 
   SDL_Renderer& renderer_;
@@ -127,6 +143,7 @@ class SdlCanvas final : public Canvas {
   std::unordered_map<const BitmapData*, BitmapTexture> bitmaps_;
   std::vector<TextureHandle> scratch_;  // one offscreen picture per depth of nested filters
   TextureHandle composite_;
+  GlowCache glowCache_;
 
   // The frame being drawn.
   SDL_Texture* frameTarget_ = nullptr;
@@ -137,6 +154,12 @@ class SdlCanvas final : public Canvas {
   std::vector<Group> groups_;  // kept between frames; the first open_ are open
   std::size_t open_ = 0;
   int tracked_ = -1;  // the innermost open group that goes offscreen, or -1
+  // The group drawn into the record instead of offscreen, or -1; what it drew so far.
+  int recording_ = -1;
+  GlowCache::Key key_;
+  std::vector<Batch> recorded_;
+  std::vector<SDL_Vertex> recordedVertices_;
+  std::vector<int> recordedIndices_;
   std::uint64_t frame_ = 0;
 
   // The batch waiting for the GPU.

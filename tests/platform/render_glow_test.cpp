@@ -1,5 +1,6 @@
 // Glows: the falloff of a known blur and strength around an opaque square, its colour, where it
-// lies against the shape, and that a glow which shows nothing costs no offscreen picture.
+// lies against the shape, that a glow which shows nothing costs no offscreen picture, and that a
+// steady one is not composited again.
 #include <algorithm>
 #include <vector>
 
@@ -162,6 +163,42 @@ TEST_F(RenderGlowTest, GlowsOfSeveralObjectsAndNestedOnesAllLand) {
   const Rgba belowBeside = rgba(shot.pixel(20, 80));
   EXPECT_TRUE(belowBeside.r == 255 && belowBeside.g == 255 && belowBeside.b < 40);
   EXPECT_EQ(shot.pixel(50, 50), kWhite) << "no glow between them";
+}
+
+TEST_F(RenderGlowTest, AGlowIsReadBackOnlyWhenWhatItShowsOrItsFilterChanged) {
+  auto root = container();
+  auto pixels = std::make_shared<BitmapData>(kSquare, kSquare, kRed);
+  auto& holder = add(*root, container());
+  holder.setPosition(30, 30);
+  add(holder, std::make_shared<Bitmap>(pixels));
+  const GlowFilter pulse = glow(7, 1.6, 3);
+  holder.setFilters({pulse});
+  const Rect area{0, 0, 100, 100};
+  const auto shoot = [&] { return gpu().picture(*root, area, 1.5, 0x00000000); };
+  const auto readBacks = [&] { return gpu().canvas().stats().glowReadBacks; };
+
+  const BitmapData first = shoot();
+  EXPECT_EQ(readBacks(), 1);
+  EXPECT_EQ(shoot().pixels(), first.pixels()) << "kept, and the same to the pixel";
+  EXPECT_EQ(readBacks(), 0);
+  EXPECT_EQ(gpu().canvas().stats().glows, 1);
+
+  // The pulse's next step, then back to the first: each composited once.
+  holder.setFilters({glow(7.8, 0.8, 3)});
+  EXPECT_NE(shoot().pixels(), first.pixels());
+  EXPECT_EQ(readBacks(), 1);
+  holder.setFilters({pulse});
+  EXPECT_EQ(shoot().pixels(), first.pixels());
+  EXPECT_EQ(readBacks(), 0);
+
+  // What is drawn changes: where it lies, or the pixels of the same bitmap.
+  holder.setPosition(31, 30);
+  shoot();
+  EXPECT_EQ(readBacks(), 1);
+  pixels->fill(kBlue);
+  const BitmapData touched = shoot();
+  EXPECT_EQ(readBacks(), 1);
+  EXPECT_EQ(touched.pixel(75, 75), kBlue);
 }
 
 TEST(GlowCompositorTest, ReachIsTheBlurInPixelsWhateverTheQuality) {
