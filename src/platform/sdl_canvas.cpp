@@ -290,14 +290,21 @@ void SdlCanvas::loadPagesOf(const DisplayObject& root, const Matrix& m) {
   renderContent(root, m, collector);
   const auto& pages = library_.pages();
   if (pages_.size() < pages.size()) pages_.resize(pages.size());
-  std::vector<std::pair<std::size_t, std::future<SurfaceHandle>>> decoding;
+  std::vector<std::size_t> missing;
+  std::size_t missingBytes = 0;
   for (const int index : collector.pages) {
     if (index < 0 || index >= static_cast<int>(pages.size())) continue;  // page() says so
     const auto i = static_cast<std::size_t>(index);
     pages_[i].lastUsed = frame_;
     if (pages_[i].texture) continue;
-    decoding.emplace_back(i, std::async(std::launch::async, loadSurface, pages[i].file));
+    missing.push_back(i);
+    missingBytes += pageSize(pages[i]);
   }
+  // The old pages go before the new ones are decoded, so that the two are never held together.
+  makeRoomFor(missingBytes);
+  std::vector<std::pair<std::size_t, std::future<SurfaceHandle>>> decoding;
+  for (const std::size_t i : missing)
+    decoding.emplace_back(i, std::async(std::launch::async, loadSurface, pages[i].file));
   for (auto& [i, surface] : decoding) addPage(i, surface.get());
 }
 

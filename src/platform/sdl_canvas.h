@@ -6,7 +6,8 @@
 //   straight alpha with bled edges, load on first use and are sampled linearly.
 // - Pages are let go again, least recently drawn first, while those loaded come to more than
 //   kPageBudget bytes; never one drawn in the picture under way. Every page of the game together
-//   is some 400 MB; the most that one picture of the story draws from is 83 MB.
+//   is some 400 MB; the most that one picture of the story draws from is 43 MB. The pages that
+//   make way for a picture's new ones go before those are decoded.
 // - The pages that a picture needs and that are not loaded are decoded side by side, each on a
 //   thread of its own, before it is drawn: a room's first picture waits for its largest page
 //   rather than for all of them one after the other.
@@ -51,7 +52,7 @@ class SdlCanvas final : public Canvas {
     int glowReadBacks = 0;  // of those, the ones read back and blurred (not kept from before)
   };
 
-  static constexpr std::size_t kPageBudget = std::size_t{96} << 20U;
+  static constexpr std::size_t kPageBudget = std::size_t{48} << 20U;
 
   SdlCanvas(SDL_Renderer& renderer, const Library& library, std::string fontDir);
   SdlCanvas(const SdlCanvas&) = delete;

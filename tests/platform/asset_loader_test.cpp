@@ -74,10 +74,11 @@ class DamagedDataTest : public ::testing::Test {
           ("lumora-assets-" + std::to_string(getpid()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
-    for (const char* file :
-         {"textures/frame/start.png", "textures/frame/start.atlas", "textures/frame/start.mask",
-          "assets/frame/start.yaml", "fonts/Quicksand-Regular.ttf", "fonts/Quicksand-Medium.ttf",
-          "fonts/Quicksand-Bold.ttf"}) {
+    // The sheet with all of its pages, however many the bake made.
+    fs::create_directories(dir / "textures");
+    fs::copy(kDataDir / "textures/frame", dir / "textures/frame");
+    for (const char* file : {"assets/frame/start.yaml", "fonts/Quicksand-Regular.ttf",
+                             "fonts/Quicksand-Medium.ttf", "fonts/Quicksand-Bold.ttf"}) {
       fs::create_directories((dir / file).parent_path());
       fs::copy_file(kDataDir / file, dir / file);
     }

@@ -54,8 +54,8 @@ std::vector<Baked> renderAll(const Sheet& sheet) {
       b.padded = b.rendered.pixels.cropped(
           {0, 0, b.rendered.pixels.width(), b.rendered.pixels.height()}, kPadding);
       b.padded.bleedEdges(kBleedPasses);
-      if (b.padded.width() > kMaxPageSide || b.padded.height() > kMaxPageSide) {
-        throw BakeError(sheet.file + ": " + d.id + ": larger than an atlas page");
+      if (b.padded.width() > kMaxDrawingSide || b.padded.height() > kMaxDrawingSide) {
+        throw BakeError(sheet.file + ": " + d.id + ": larger than an atlas page may be");
       }
     }
     baked.push_back(std::move(b));

@@ -11,15 +11,18 @@ namespace {
 // Room for the losses of shelf packing when guessing a page's width from the area.
 constexpr double kAreaSlack = 1.2;
 
+bool sharesPage(const PackSize& s) { return s.width <= kPageSide && s.height <= kPageSide; }
+
 int pageWidthFor(const std::vector<PackSize>& sizes) {
   double area = 0;
   int widest = 1;
   for (const auto& s : sizes) {
+    if (!sharesPage(s)) continue;
     area += static_cast<double>(s.width) * s.height;
     widest = std::max(widest, s.width);
   }
   const int square = static_cast<int>(std::ceil(std::sqrt(area * kAreaSlack)));
-  return std::min(kMaxPageSide, std::max(widest, square));
+  return std::min(kPageSide, std::max(widest, square));
 }
 
 }  // namespace
@@ -35,14 +38,19 @@ PackResult pack(const std::vector<PackSize>& sizes) {
   const int width = pageWidthFor(sizes);
   int page = 0, x = 0, shelfTop = 0, shelfHeight = 0;
   result.pageSizes.push_back({0, 0});
+  std::vector<std::size_t> alone;
   for (std::size_t i : order) {
+    if (!sharesPage(sizes[i])) {
+      alone.push_back(i);
+      continue;
+    }
     const PackSize s = sizes[i];
     if (x + s.width > width) {  // next shelf
       shelfTop += shelfHeight;
       x = 0;
       shelfHeight = 0;
     }
-    if (shelfTop + s.height > kMaxPageSide) {  // next page
+    if (shelfTop + s.height > kPageSide) {  // next page
       ++page;
       result.pageSizes.push_back({0, 0});
       x = shelfTop = shelfHeight = 0;
@@ -53,6 +61,13 @@ PackResult pack(const std::vector<PackSize>& sizes) {
     auto& used = result.pageSizes.back();
     used.width = std::max(used.width, x);
     used.height = std::max(used.height, shelfTop + s.height);
+  }
+  // Each on a page of its own, in the sheet's order, after the shared pages.
+  std::sort(alone.begin(), alone.end());
+  for (std::size_t i : alone) {
+    if (result.pageSizes.back().width == 0) result.pageSizes.pop_back();
+    result.spots[i] = {static_cast<int>(result.pageSizes.size()), 0, 0};
+    result.pageSizes.push_back(sizes[i]);
   }
   return result;
 }
