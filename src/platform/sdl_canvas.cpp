@@ -303,6 +303,7 @@ void SdlCanvas::loadPagesOf(const DisplayObject& root, const Matrix& m) {
   // The old pages go before the new ones are decoded, so that the two are never held together.
   makeRoomFor(missingBytes);
   std::vector<std::pair<std::size_t, std::future<SurfaceHandle>>> decoding;
+  decoding.reserve(missing.size());
   for (const std::size_t i : missing)
     decoding.emplace_back(i, std::async(std::launch::async, loadSurface, pages[i].file));
   for (auto& [i, surface] : decoding) addPage(i, surface.get());
