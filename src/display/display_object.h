@@ -28,6 +28,8 @@ struct GlowFilter {
   int quality = 1;
   bool inner = false;
   bool knockout = false;
+
+  friend bool operator==(const GlowFilter&, const GlowFilter&) = default;
 };
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {

@@ -10,18 +10,10 @@ namespace {
 
 constexpr int kBytesPerPixel = 4;
 
-bool same(const GlowFilter& a, const GlowFilter& b) {
-  return a.color == b.color && a.alpha == b.alpha && a.blurX == b.blurX && a.blurY == b.blurY &&
-         a.strength == b.strength && a.quality == b.quality && a.inner == b.inner &&
-         a.knockout == b.knockout;
-}
-
 bool same(const GlowCache::Key& a, const GlowCache::Key& b) {
   return a.area.x == b.area.x && a.area.y == b.area.y && a.area.w == b.area.w &&
          a.area.h == b.area.h && a.pixelsPerPointX == b.pixelsPerPointX &&
-         a.pixelsPerPointY == b.pixelsPerPointY && a.drawn == b.drawn &&
-         std::equal(a.filters.begin(), a.filters.end(), b.filters.begin(), b.filters.end(),
-                    [](const GlowFilter& x, const GlowFilter& y) { return same(x, y); });
+         a.pixelsPerPointY == b.pixelsPerPointY && a.drawn == b.drawn && a.filters == b.filters;
 }
 
 std::size_t pixelsOf(const SDL_Rect& area) {
