@@ -20,6 +20,8 @@ using ClipFactory = std::function<ClipPtr(const Clip::Init&)>;
 
 // A texture page of baked drawings: a PNG at twice the canvas scale.
 struct AtlasPage {
+  static constexpr int kPixelsPerPoint = 2;
+
   std::string file;  // absolute path
   int width = 0;
   int height = 0;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kAtlasVersion = 1;
 constexpr int kMaskVersion = 1;
-constexpr int kPixelsPerPoint = 2;
+constexpr int kPixelsPerPoint = AtlasPage::kPixelsPerPoint;
 // No drawing is larger than this many pixels a side (twice the baker's largest page; hit areas
 // lie on no page), so that a damaged size cannot ask for a mask of gigabytes.
 constexpr int kMaxSide = 8192;

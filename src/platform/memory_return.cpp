@@ -17,4 +17,6 @@ void returnLargeBlocks() {
   static_cast<void>(done);
 }
 
+void returnFreedMemory() { malloc_trim(0); }
+
 }  // namespace lumora

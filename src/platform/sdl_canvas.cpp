@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "display/leaves.h"
+#include "memory_return.h"
 #include "pixel_alpha.h"
 
 namespace lumora {
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kMaxTextPixels = 400;
 constexpr int kBytesPerPixel = 4;
+constexpr int kBitsPerPixel = 32;
 constexpr double kAxisAligned = 1e-9;
 
 Uint8 alphaByte(double alpha) {
@@ -31,21 +33,49 @@ SDL_Color tint(std::uint32_t rgb, double alpha) {
           static_cast<Uint8>(rgb & 0xFFU), alphaByte(alpha)};
 }
 
-// What a page takes as a texture.
-std::size_t pageSize(const AtlasPage& page) {
-  return static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) *
-         kBytesPerPixel;
+// Pages are loaded with as many pixels as the screen shows of them: the view's scale in steps of
+// a quarter pixel a point, as a fraction of the bake's, so that a window dragged larger reloads
+// them a few times at most. Drawings that a room enlarges look as soft as they would on a screen
+// finer than the bake.
+constexpr double kScaleStep = 0.25;
+constexpr double kLeastFraction = 1.0 / 8;
+constexpr double kRounding = 1e-9;
+
+double pageFractionFor(double pixelsPerPoint) {
+  const double stepped = std::ceil(pixelsPerPoint / kScaleStep - kRounding) * kScaleStep;
+  return std::clamp(stepped / AtlasPage::kPixelsPerPoint, kLeastFraction, 1.0);
+}
+
+int scaledSide(int side, double fraction) {
+  return std::max(1, static_cast<int>(std::lround(side * fraction)));
+}
+
+// What a page takes as a texture at `fraction` of its pixels a side.
+std::size_t pageSize(const AtlasPage& page, double fraction) {
+  return static_cast<std::size_t>(scaledSide(page.width, fraction)) *
+         static_cast<std::size_t>(scaledSide(page.height, fraction)) * kBytesPerPixel;
 }
 
 std::runtime_error sdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
 
-// A page's pixels; any thread may decode one.
-SurfaceHandle loadSurface(const std::string& file) {
-  SurfaceHandle surface(IMG_Load(file.c_str()));
-  if (!surface) throw std::runtime_error("cannot load texture " + file + ": " + IMG_GetError());
-  return surface;
+// A page's pixels, shrunk to `fraction` of them a side; any thread may decode one.
+SurfaceHandle loadSurface(const std::string& file, double fraction) {
+  SurfaceHandle decoded(IMG_Load(file.c_str()));
+  if (!decoded) throw std::runtime_error("cannot load texture " + file + ": " + IMG_GetError());
+  if (fraction >= 1) return decoded;
+  // Bilinear shrinking reads and writes 32-bit pixels of one format.
+  if (decoded->format->BytesPerPixel != kBytesPerPixel) {
+    decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!decoded) throw sdlError("cannot convert texture " + file);
+  }
+  SurfaceHandle shrunk(SDL_CreateRGBSurfaceWithFormat(0, scaledSide(decoded->w, fraction),
+                                                      scaledSide(decoded->h, fraction),
+                                                      kBitsPerPixel, decoded->format->format));
+  if (!shrunk || SDL_SoftStretchLinear(decoded.get(), nullptr, shrunk.get(), nullptr) != 0)
+    throw sdlError("cannot shrink texture " + file);
+  return shrunk;
 }
 
 // The pages that a tree draws from, found by the same walk that draws it.
@@ -84,6 +114,8 @@ void SdlCanvas::render(const DisplayObject& root, const Matrix& view, const Matr
   }
   pixelsPerPointX_ = std::hypot(view.a, view.b);
   pixelsPerPointY_ = std::hypot(view.c, view.d);
+  pageFraction_ =
+      std::max(pageFraction_, pageFractionFor(std::max(pixelsPerPointX_, pixelsPerPointY_)));
   stats_.geometryCalls = 0;
   stats_.glows = 0;
   stats_.glowReadBacks = 0;
@@ -196,8 +228,9 @@ void SdlCanvas::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) 
   SDL_Texture& t = page(d.page);
   // A page's pixels are the library's: its index names them, whether or not it was let go since.
   if (recording_ >= 0) note(static_cast<std::uint64_t>(d.page));
-  const SDL_Point size = pages_[static_cast<std::size_t>(d.page)].size;
-  const auto w = static_cast<float>(size.x), h = static_cast<float>(size.y);
+  // Texture coordinates are the bake's pixels, whatever share of them the page was loaded with.
+  const AtlasPage& atlas = library_.pages()[static_cast<std::size_t>(d.page)];
+  const auto w = static_cast<float>(atlas.width), h = static_cast<float>(atlas.height);
   const Quad q{d.bounds.x,
                d.bounds.y,
                d.bounds.x + d.bounds.width,
@@ -280,7 +313,7 @@ SDL_Texture& SdlCanvas::page(int index) {
   if (pages_.size() < pages.size()) pages_.resize(pages.size());
   Page& p = pages_[i];
   p.lastUsed = frame_;
-  if (!p.texture) addPage(i, loadSurface(pages[i].file));
+  if (!p.texture) addPage(i, loadSurface(pages[i].file, pageFraction_), pageFraction_);
   return *p.texture;
 }
 
@@ -295,52 +328,65 @@ void SdlCanvas::loadPagesOf(const DisplayObject& root, const Matrix& m) {
   for (const int index : collector.pages) {
     if (index < 0 || index >= static_cast<int>(pages.size())) continue;  // page() says so
     const auto i = static_cast<std::size_t>(index);
-    pages_[i].lastUsed = frame_;
-    if (pages_[i].texture) continue;
+    Page& p = pages_[i];
+    p.lastUsed = frame_;
+    if (p.texture && p.fraction >= pageFraction_) continue;
+    if (p.texture) dropPage(p);  // loaded for a smaller window
     missing.push_back(i);
-    missingBytes += pageSize(pages[i]);
+    missingBytes += pageSize(pages[i], pageFraction_);
   }
   // The old pages go before the new ones are decoded, so that the two are never held together.
   makeRoomFor(missingBytes);
+  if (missing.empty()) return;
+  // New pages mostly come with a new room. What the heaps hold free (the last room's tree, its
+  // pages) goes back to the system before they are decoded, and the decoders' buffers after.
+  returnFreedMemory();
   std::vector<std::pair<std::size_t, std::future<SurfaceHandle>>> decoding;
   decoding.reserve(missing.size());
   for (const std::size_t i : missing)
-    decoding.emplace_back(i, std::async(std::launch::async, loadSurface, pages[i].file));
-  for (auto& [i, surface] : decoding) addPage(i, surface.get());
+    decoding.emplace_back(
+        i, std::async(std::launch::async, loadSurface, pages[i].file, pageFraction_));
+  for (auto& [i, surface] : decoding) addPage(i, surface.get(), pageFraction_);
+  returnFreedMemory();
 }
 
-void SdlCanvas::addPage(std::size_t index, SurfaceHandle surface) {
+void SdlCanvas::addPage(std::size_t index, SurfaceHandle surface, double fraction) {
   const AtlasPage& atlas = library_.pages()[index];
-  makeRoomFor(pageSize(atlas));
+  const std::size_t bytes = pageSize(atlas, fraction);
+  makeRoomFor(bytes);
   TextureHandle t(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
   if (!t) throw sdlError("cannot make a texture of " + atlas.file);
   SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
   Page& p = pages_[index];
-  p.size = SDL_Point{surface->w, surface->h};
   p.texture = std::move(t);
+  p.fraction = fraction;
+  p.bytes = bytes;
   p.lastUsed = frame_;
-  pageBytes_ += pageSize(atlas);
+  pageBytes_ += bytes;
   ++stats_.pageLoads;
 }
 
+void SdlCanvas::dropPage(Page& p) {
+  p.texture.reset();
+  pageBytes_ -= p.bytes;
+  p.bytes = 0;
+}
+
 // Lets go of the pages drawn longest ago, but of none drawn in this picture, until `bytes` more
-// fit in the budget or no page is left to let go.
+// fit in the budget or no page is left to let go. The budget shrinks with the pages' pixels, so
+// that it holds as many pictures' pages on a small window as on a large one.
 void SdlCanvas::makeRoomFor(std::size_t bytes) {
-  while (pageBytes_ + bytes > kPageBudget) {
+  const auto budget =
+      static_cast<std::size_t>(static_cast<double>(kPageBudget) * pageFraction_ * pageFraction_);
+  while (pageBytes_ + bytes > budget) {
     Page* oldest = nullptr;
-    std::size_t index = 0;
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-      Page& p = pages_[i];
-      if (p.texture && p.lastUsed < frame_ &&
-          (oldest == nullptr || p.lastUsed < oldest->lastUsed)) {
+    for (Page& p : pages_) {
+      if (p.texture && p.lastUsed < frame_ && (oldest == nullptr || p.lastUsed < oldest->lastUsed))
         oldest = &p;
-        index = i;
-      }
     }
     if (oldest == nullptr) return;
-    oldest->texture.reset();
-    pageBytes_ -= pageSize(library_.pages()[index]);
+    dropPage(*oldest);
     ++stats_.pageDrops;
   }
 }

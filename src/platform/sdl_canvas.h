@@ -4,10 +4,14 @@
 // - A drawing is two textured triangles under the full matrix, so rotation, non-uniform scale
 //   and skew all show; its alpha (the product down the tree) is the vertex colour. Atlas pages,
 //   straight alpha with bled edges, load on first use and are sampled linearly.
+// - A page is loaded with as many pixels as the view shows of it (its scale in quarter-pixel
+//   steps, never more than the bake's): on a window of 1200 x 720, three quarters of them a side.
+//   A window made larger reloads the pages it draws; a smaller one keeps what is loaded.
 // - Pages are let go again, least recently drawn first, while those loaded come to more than
-//   kPageBudget bytes; never one drawn in the picture under way. Every page of the game together
-//   is some 400 MB; the most that one picture of the story draws from is 43 MB. The pages that
-//   make way for a picture's new ones go before those are decoded.
+//   kPageBudget bytes at the bake's scale (a budget shrunk with the pages' pixels); never one
+//   drawn in the picture under way. Every page of the game together is some 310 MB at the bake's
+//   scale; the most that one picture of the story draws from is 36 MB. The pages that make way
+//   for a picture's new ones go before those are decoded.
 // - The pages that a picture needs and that are not loaded are decoded side by side, each on a
 //   thread of its own, before it is drawn: a room's first picture waits for its largest page
 //   rather than for all of them one after the other.
@@ -102,7 +106,8 @@ class SdlCanvas final : public Canvas {
   };
   struct Page {
     TextureHandle texture;
-    SDL_Point size{};
+    double fraction = 0;         // of the bake's pixels a side
+    std::size_t bytes = 0;       // as a texture
     std::uint64_t lastUsed = 0;  // the picture it was last drawn in
   };
   struct BitmapTexture {
@@ -117,7 +122,8 @@ class SdlCanvas final : public Canvas {
   void flush();
   SDL_Texture& page(int index);
   void loadPagesOf(const DisplayObject& root, const Matrix& m);
-  void addPage(std::size_t index, SurfaceHandle surface);
+  void addPage(std::size_t index, SurfaceHandle surface, double fraction);
+  void dropPage(Page& p);
   void makeRoomFor(std::size_t bytes);
   SDL_Texture& bitmapTexture(const BitmapData& b);
   SDL_Texture& scratch(std::size_t depth);
@@ -141,6 +147,7 @@ class SdlCanvas final : public Canvas {
 
   std::vector<Page> pages_;
   std::size_t pageBytes_ = 0;  // of the pages loaded
+  double pageFraction_ = 0;    // of the bake's pixels a side that pages are loaded with
   std::unordered_map<const BitmapData*, BitmapTexture> bitmaps_;
   std::vector<TextureHandle> scratch_;  // one offscreen picture per depth of nested filters
   TextureHandle composite_;

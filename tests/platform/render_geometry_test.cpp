@@ -104,6 +104,32 @@ TEST_F(RenderGeometryTest, DrawingsOfOnePageGoToTheGpuInOneCallAndThePageLoadsOn
   EXPECT_EQ(gpu().canvas().stats().pageLoads, 2);
 }
 
+// A page holds the pixels that the view shows of it: stripes one bake pixel wide blur into one
+// colour on a window of one pixel a point, and show once the window grows to the bake's two.
+// A page loaded for a larger window serves a smaller one as it is.
+TEST_F(RenderGeometryTest, PagesHoldThePixelsTheViewShowsAndReloadWhenItGrows) {
+  BitmapData stripes(16, 16, kRed);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 1; x < 16; x += 2) stripes.setPixel(x, y, kBlue);
+  }
+  auto root = container();
+  add(*root, std::make_shared<Drawing>(drawingOf(stripes)));
+  const SdlCanvas::Stats& stats = gpu().canvas().stats();
+
+  const BitmapData small = shoot(*root, 8, 8, 1);
+  EXPECT_TRUE(near(small.pixel(3, 3), 0xFF800080, 12)) << hex(small.pixel(3, 3));
+  EXPECT_EQ(stats.pageLoads, 1);
+
+  const BitmapData large = shoot(*root, 16, 16, 2);
+  EXPECT_TRUE(near(large.pixel(6, 6), kRed, 8)) << hex(large.pixel(6, 6));
+  EXPECT_TRUE(near(large.pixel(7, 6), kBlue, 8)) << hex(large.pixel(7, 6));
+  EXPECT_EQ(stats.pageLoads, 2);
+
+  static_cast<void>(shoot(*root, 8, 8, 1));
+  EXPECT_EQ(stats.pageLoads, 2);
+  EXPECT_EQ(stats.pageDrops, 0);
+}
+
 // Pages over the budget: each page here is said to be 64 MB (the pixels are a few), so that two
 // do not fit. The one not drawn in the picture under way goes; one drawn in it never does, even
 // when the two of them are more than the budget. A picture's pages are loaded before it is
