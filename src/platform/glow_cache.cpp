@@ -11,8 +11,7 @@ namespace {
 constexpr int kBytesPerPixel = 4;
 
 bool same(const GlowCache::Key& a, const GlowCache::Key& b) {
-  return a.area.x == b.area.x && a.area.y == b.area.y && a.area.w == b.area.w &&
-         a.area.h == b.area.h && a.pixelsPerPointX == b.pixelsPerPointX &&
+  return SDL_RectEquals(&a.area, &b.area) == SDL_TRUE && a.pixelsPerPointX == b.pixelsPerPointX &&
          a.pixelsPerPointY == b.pixelsPerPointY && a.drawn == b.drawn && a.filters == b.filters;
 }
 

@@ -78,11 +78,16 @@ SurfaceHandle loadSurface(const std::string& file, double fraction) {
   return shrunk;
 }
 
+// Whether a drawing shows pixels of its page: hit areas and empty or unseen drawings do not.
+bool drawsFromPage(const DrawingDef& d, double alpha) {
+  return !d.hitArea && d.page >= 0 && d.texW > 0 && d.texH > 0 && alpha > 0;
+}
+
 // The pages that a tree draws from, found by the same walk that draws it.
 class PageCollector final : public Canvas {
  public:
   void drawDrawing(const DrawingDef& d, const Matrix& /*m*/, double alpha) override {
-    if (!d.hitArea && d.page >= 0 && d.texW > 0 && d.texH > 0 && alpha > 0) pages.insert(d.page);
+    if (drawsFromPage(d, alpha)) pages.insert(d.page);
   }
   void drawText(const TextField& /*t*/, const Matrix& /*m*/, double /*alpha*/) override {}
   void drawBitmap(const BitmapData& /*b*/, const Matrix& /*m*/, double /*alpha*/) override {}
@@ -224,7 +229,7 @@ void SdlCanvas::flush() {
 // --- what is drawn ---
 
 void SdlCanvas::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) {
-  if (d.hitArea || d.page < 0 || d.texW <= 0 || d.texH <= 0 || alpha <= 0) return;
+  if (!drawsFromPage(d, alpha)) return;
   SDL_Texture& t = page(d.page);
   // A page's pixels are the library's: its index names them, whether or not it was let go since.
   if (recording_ >= 0) note(static_cast<std::uint64_t>(d.page));
