@@ -75,16 +75,11 @@ class HomeSteps : public virtual RoomGameTest {
                                            [this] { sitOnFloor(); }, [this] { ballToZorie(); }};
     for (int i = 0; i + 1 < wish; ++i) steps[i]();
   }
-  // The last laugh and the chapter's panel, up to its live buttons.
-  void untilPanel() {
-    tickUntil([&] { return label("levelUp") == "end" && state().starFlag; }, 600, "the panel");
-    picture("panel");
-  }
   // All nine wishes from the start, up to the panel.
   void playChapter() {
     untilWish(9);
     phoneToZorie();
-    untilPanel();
+    untilPanelLive();
   }
 
   // The TV as its three symbols show it: switch, screen, red lamp, green lamp.

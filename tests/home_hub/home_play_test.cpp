@@ -62,7 +62,7 @@ TEST_F(HomeTest, TheChapterPlaysFromItsCardThroughNineWishesToTheNextCard) {
   EXPECT_EQ(barFrame(), 100);
   EXPECT_FALSE(home().part("btnPause").mouseEnabled());
   EXPECT_TRUE(home().endFlag);
-  untilPanel();
+  untilPanelLive();
   const int secondsLeft = home().levelTime;
   EXPECT_EQ(state().totalScore1, 900 + secondsLeft * 5);
   EXPECT_EQ(state().star1, secondsLeft > 30 ? 3 : secondsLeft >= 16 ? 2 : 1);
@@ -189,7 +189,7 @@ TEST_F(HomeTest, AClockThatRunsOutDuringTheLastLaughLosesNothing) {
   home().levelTime = 1;
   player().tapAt({760, 32});  // the pause button
   EXPECT_FALSE(state().Paused) << "the pause button is dead once the last laugh has started";
-  untilPanel();
+  untilPanelLive();
   EXPECT_EQ(text("bonusScore"), "0");
   EXPECT_EQ(state().star1, 1);
   EXPECT_EQ(state().totalScore1, 900);

@@ -61,12 +61,6 @@ class HubSteps : public virtual RoomGameTest {
   void untilDoorOffered(const std::string& door) {
     tickUntil([&] { return !room()->part(door).filters().empty(); }, 20, door + " offered");
   }
-  // The closing words and laugh of the third visit, up to the panel's buttons.
-  void untilPanelLive() {
-    tickUntil([&] { return room() != nullptr && label("levelUp") == "end" && state().starFlag; },
-              600, "the panel with its stars");
-    picture("panel");
-  }
 };
 
 class HubTest : public HubSteps {

@@ -186,9 +186,7 @@ class StoryPlay : public HomeSteps,
     tapOnTop("btnStart");
     ASSERT_NE(dynamic_cast<Step1_Lumora*>(room()), nullptr) << "the first card built no home";
     playChapter();
-    noteChapter(0);
-    player().tap("btnNext");
-    tapOnTop("btnStart");
+    nextChapter(0);
 
     ASSERT_NE(dynamic_cast<Step2_Lumora*>(room()), nullptr) << "the second card built no hall";
     takeTheCall();
@@ -201,9 +199,7 @@ class StoryPlay : public HomeSteps,
       makeUpBranch(r, false);
     }
     untilPanelLive();
-    noteChapter(1);
-    player().tap("btnNext");
-    tapOnTop("btnStart");
+    nextChapter(1);
 
     ASSERT_NE(dynamic_cast<Step13_Lumora*>(room()), nullptr) << "the studio's card built no studio";
     untilLampsOffered();
@@ -305,6 +301,13 @@ class StoryPlay : public HomeSteps,
     untilLevel(2);
   }
 
+  // From chapter `chapter`'s panel through the next chapter's card: what the panel shows noted,
+  // its Next, and the card's Start.
+  void nextChapter(int chapter) {
+    noteChapter(chapter);
+    player().tap("btnNext");
+    tapOnTop("btnStart");
+  }
   void noteChapter(int chapter) {
     ASSERT_NE(room(), nullptr);
     ChapterSeen& seen = chapters_[chapter];

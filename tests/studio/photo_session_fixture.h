@@ -87,8 +87,7 @@ class PhotoSessionTest : public virtual RoomGameTest {
   // The finish, Zorie's cheer and the panel up to its live buttons.
   void finishChapter() {
     player().tap("finishMc");
-    tickUntil([&] { return label("levelUp") == "end" && state().starFlag; }, 600,
-              "the panel with its stars");
+    untilPanelLive();
   }
 
   std::unique_ptr<OffscreenRenderer> renderer_;

@@ -98,9 +98,8 @@ TEST_F(PhotoSessionTest, TheChapterEndsWithThreePhotosTheFinishThePanelAndTheWin
   EXPECT_TRUE(shoot().levelPop);
   const int seconds = shoot().levelTime;
   const std::string clockAtPanel = text("txtTime");
-  tickUntil([&] { return label("levelUp") == "end" && state().starFlag; }, 600, "the stars");
+  untilPanelLive();
   EXPECT_EQ(text("txtTime"), clockAtPanel);
-  picture("panel");
   EXPECT_EQ(text("levelScore"), "1900");
   EXPECT_EQ(text("bonusScore"), std::to_string(seconds * 5));
   EXPECT_EQ(state().totalScore3, 1900 + seconds * 5);

@@ -109,13 +109,15 @@ void Player::tapUnpaced(const DisplayObject& target) {
   EXPECT_GE(area.width, kFinger - kProbeStep) << target.name() << " is narrower than a finger";
   EXPECT_GE(area.height, kFinger - kProbeStep) << target.name() << " is lower than a finger";
   EXPECT_TRUE(kPlayArea.contains(*point)) << target.name() << " lies outside the play area";
-  moveTo(*point);
-  pressUnpaced(*point);
-  release(*point);
+  tapAtUnpaced(*point);
 }
 
 void Player::tapAt(Point p) {
   startAction();
+  tapAtUnpaced(p);
+}
+
+void Player::tapAtUnpaced(Point p) {
   moveTo(p);
   pressUnpaced(p);
   release(p);

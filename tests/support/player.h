@@ -59,6 +59,7 @@ class Player {
   void act(Act act, const std::function<void()>& send);
   void startAction();
   void tapUnpaced(const DisplayObject& target);
+  void tapAtUnpaced(Point p);
   void pressUnpaced(Point p);
 
   Runtime& runtime_;

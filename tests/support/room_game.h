@@ -25,6 +25,8 @@ namespace lumora::test {
 class RoomGameTest : public ::testing::Test {
  protected:
   using S = SoundController_Lumora;
+  // Ticks from a chapter's closing laugh to its panel's live buttons.
+  static constexpr int kPanelLimit = 600;
 
   // Registers the level classes that the test plays.
   virtual void registerRooms(Library& library) = 0;
@@ -83,6 +85,12 @@ class RoomGameTest : public ::testing::Test {
   void tickUntilLabel(const std::string& name, const std::string& wanted, int limit = 500) {
     tickUntil([&] { return room() != nullptr && label(name) == wanted; }, limit,
               name + " at \"" + wanted + "\"");
+  }
+  // Ticks until the chapter's score panel rests with its stars lit and its buttons live.
+  void untilPanelLive() {
+    tickUntil([&] { return room() != nullptr && label("levelUp") == "end" && state().starFlag; },
+              kPanelLimit, "the panel with its stars");
+    picture("panel");
   }
   // Ticks until the wish bubble rests with `wish` in it.
   void tickUntilWish(const std::string& wish, int limit = 500) {
