@@ -26,7 +26,7 @@ class RoomGameTest : public ::testing::Test {
  protected:
   using S = SoundController_Lumora;
   // Ticks from a chapter's closing laugh to its panel's live buttons.
-  static constexpr int kPanelLimit = 600;
+  static constexpr int kChapterPanelLimit = 600;
 
   // Registers the level classes that the test plays.
   virtual void registerRooms(Library& library) = 0;
@@ -89,7 +89,7 @@ class RoomGameTest : public ::testing::Test {
   // Ticks until the chapter's score panel rests with its stars lit and its buttons live.
   void untilPanelLive() {
     tickUntil([&] { return room() != nullptr && label("levelUp") == "end" && state().starFlag; },
-              kPanelLimit, "the panel with its stars");
+              kChapterPanelLimit, "the panel with its stars");
     picture("panel");
   }
   // Ticks until the wish bubble rests with `wish` in it.
