@@ -22,6 +22,7 @@
 #include "scenes/template/frame_actions.h"
 #include "scenes/template/scene_template.h"
 #include "scenes/template/shake_hint.h"
+#include "shell/end_screens.h"
 
 namespace lumora {
 
@@ -29,7 +30,9 @@ class Library;
 struct StudioProp;
 
 // NOLINTBEGIN(readability-identifier-naming): the names the room's animations call
-class Step13_Lumora final : public SceneTemplate {
+// Zorie's bursts of the end screens end here too when they play two holders below the room
+// (BurstHolder): the soap bubbles' and the heart balloon's ends are those of her plays.
+class Step13_Lumora final : public SceneTemplate, public BurstHolder {
  public:
   static constexpr const char* kSymbol = "Step13_Lumora";
 
@@ -51,13 +54,13 @@ class Step13_Lumora final : public SceneTemplate {
   void propPlayDone(const StudioProp& prop);
   void pompomAnimDone();
   void vallienAnimDone();
-  void baloonAnimDone();
+  void baloonAnimDone() override;
   void hatAnimDone();
   void umbrellaAnimDone();
   void frameAnimDone();
   void dollAnimDone();
   void wheelAnimDone();
-  void bubbleBrustAnimDone();
+  void bubbleBrustAnimDone() override;
   // A holding play rests on its pose frame: the room counts the hold.
   void startPoseHold() { isCommonPose = true; }
 
