@@ -125,8 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "program headers lie past its end"},
                     Cut{"OnePage", [](std::uintmax_t) -> std::uintmax_t { return 4096; },
                         "a loadable segment lies past its end"},
-                    Cut{"Half", [](std::uintmax_t whole) { return whole / 2; },
-                        "a loadable segment lies past its end"},
+                    // In a release's loadable segments; in a build with debugging information,
+                    // past them, in what only the section headers describe.
+                    Cut{"Half", [](std::uintmax_t whole) { return whole / 2; }, "cut short"},
                     Cut{"AllButTheLastByte", [](std::uintmax_t whole) { return whole - 1; },
                         "section headers lie past its end"},
                     Cut{"Whole", [](std::uintmax_t whole) { return whole; }, nullptr}),
