@@ -2,12 +2,20 @@
 
 #include <SDL.h>
 
+#include "platform/module_file_check.h"
+
 namespace lumora {
 
 std::unique_ptr<ModuleLibrary> ModuleLibrary::open(const std::filesystem::path& path,
                                                    std::string& error) {
   if (!path.is_absolute()) {
     error = "module path is not absolute: " + path.string();
+    return nullptr;
+  }
+  // A file cut short would be mapped all the same, and fault when touched.
+  std::string problem;
+  if (!checkModuleFile(path, problem)) {
+    error = "cannot load " + path.string() + ": " + problem;
     return nullptr;
   }
   void* handle = SDL_LoadObject(path.c_str());

@@ -1,7 +1,8 @@
 // The third chapter played by pointer through its two real rooms: the studio card's Start, the
 // studio made ready, a set of photos, Back to the studio for another prop, a second set, the
-// finish, the chapter's panel and the win screen; and the panel's Replay, which starts the studio
-// afresh. Nothing is set between the rooms: each takes what the one before it handed on.
+// finish, the chapter's panel and the win screen; the backdrop chosen in the shoot, hanging in the
+// studio when Zorie comes back; and the panel's Replay, which starts the studio afresh. Nothing is
+// set between the rooms: each takes what the one before it handed on.
 #include <iostream>
 
 #include "photo_session_fixture.h"
@@ -105,6 +106,35 @@ TEST_F(StudioChapterTest, TheChapterPlaysFromTheCardThroughBothRoomsAndBackToThe
             << state().totalScore3 << ", " << state().star3 << " stars\n";
 }
 
+// Back from the shoot, the studio's set hangs the backdrop that the shoot showed last; the studio
+// then counts its own again, so that the next shoot starts on it.
+TEST_F(StudioChapterTest, TheStudioShowsTheBackdropTheShootLeftWhenZorieComesBack) {
+  startFromTheCard();
+  EXPECT_EQ(label("backdrop"), "studio") << "a first visit shows the studio's own";
+  untilLampsOffered();
+  switchOnLamps();
+  struct Shoot {
+    StudioPropIndex prop;
+    int presses;        // of the backdrop button
+    const char* shown;  // the backdrop it leaves
+  };
+  // The button goes on from the studio's own to the four places, and round to the first again.
+  for (const Shoot& visit : {Shoot{kCap, 3, "snow"}, Shoot{kTeddy, 5, "beach"}}) {
+    SCOPED_TRACE(visit.shown);
+    dressTheSetWith(visit.prop);
+    takeBackdrop();
+    for (int i = 1; i < visit.presses; ++i) player().tap("bgBtn");
+    ASSERT_EQ(label("backGroundImage"), visit.shown);
+    takeSet();
+    player().tap("backMc");
+    ASSERT_TRUE(inStudio());
+    EXPECT_EQ(label("backdrop"), visit.shown);
+    EXPECT_EQ(state().bgCount, 1) << "the studio's own again, for the next shoot";
+    picture(std::string("backTo-") + visit.shown);
+    tickUntil([&] { return StudioTest::studio().nextActionH == "boxOpen"; }, 20, "the box offered");
+  }
+}
+
 TEST_F(StudioChapterTest, ReplayOnThePanelStartsTheStudioAfreshWithThePhotographer) {
   startFromTheCard();
   untilLampsOffered();
@@ -116,6 +146,7 @@ TEST_F(StudioChapterTest, ReplayOnThePanelStartsTheStudioAfreshWithThePhotograph
   player().tap("btnReplay");
   ASSERT_TRUE(inStudio());
   EXPECT_EQ(heldFlags(), 0);
+  EXPECT_EQ(label("backdrop"), "studio") << "the backdrop chosen in the shoot is gone";
   EXPECT_EQ(label("zorie"), "normal");
   EXPECT_EQ(text("txtTime"), "00:00");
   tickUntil([&] { return label("unckelTalk") != "blank"; }, 20, "the photographer's walk in");

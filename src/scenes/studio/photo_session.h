@@ -130,8 +130,8 @@ class Step14_Lumora final : public SceneTemplate {
 // The date stamp's text: "Wednesday, Sep 30, 2026".
 [[nodiscard]] std::string photoDateText(const LocalDate& date);
 
-// The room's class, its animations' frame actions and the two studio symbols that show a
-// shared value when they first show (the print's paper and the studio's backdrop).
+// The room's class, its animations' frame actions and the print's paper, which lies as the camera
+// was held when it first shows.
 void registerPhotoSession(Library& library);
 void registerPhotoSessionActions(Library& library);
 [[nodiscard]] std::span<const FrameActionRow<Step14_Lumora>> photoSessionFrameActions();

@@ -1,9 +1,7 @@
 // The shoot's frame actions: each photo pose asks for its sound, holds on its photo frame for the
 // capture and, at its end, stops its sound and hands back to the room; a slot's print calls the
-// room when it has developed. The stops are in the manifest. Two studio symbols show a value of
-// the shared state when they first show: the print's paper its orientation, and the studio's
-// backdrop its number.
-#include <algorithm>
+// room when it has developed. The stops are in the manifest. The print's paper shows the camera's
+// orientation when it first shows.
 #include <array>
 
 #include "display/library.h"
@@ -86,12 +84,6 @@ void registerPhotoSessionActions(Library& library) {
   library.registerAction("mc_paperphoto_1075", 1, [](Clip& self) {
     self.stop();
     self.gotoAndStop(sharedState(self).isCamFlip);
-  });
-  // The studio's backdrop as the shoot left it; none chosen yet is the first.
-  library.registerAction("mc_whitescreen_1056", 1, [](Clip& self) {
-    self.stop();
-    self.setMouseChildren(false);
-    self.gotoAndStop(std::max(1, sharedState(self).bgCount));
   });
 }
 

@@ -3,7 +3,7 @@
 // on the three lamps, opens the props box, gives Zorie one of nine props, closes the box and taps
 // the camera that has risen, which hands the chapter on to the photo shoot (level 14). On a
 // re-visit (the photo shoot's Back, a prop still in Zorie's hands) the box is offered at once so
-// that the prop may be changed; then as before.
+// that the prop may be changed, in front of the backdrop that the shoot left; then as before.
 //
 // The clock counts up and ends nothing; no wish bubble, no mood, no fly-back, no score panel. While
 // the props menu waits, the waiting clock jitters one of its offered buttons (the shake hint). The
@@ -22,6 +22,7 @@
 #include "scenes/template/frame_actions.h"
 #include "scenes/template/scene_template.h"
 #include "scenes/template/shake_hint.h"
+#include "shell/end_screens.h"
 
 namespace lumora {
 
@@ -29,7 +30,9 @@ class Library;
 struct StudioProp;
 
 // NOLINTBEGIN(readability-identifier-naming): the names the room's animations call
-class Step13_Lumora final : public SceneTemplate {
+// Zorie's bursts of the end screens end here too when they play two holders below the room
+// (BurstHolder): the soap bubbles' and the heart balloon's ends are those of her plays.
+class Step13_Lumora final : public SceneTemplate, public BurstHolder {
  public:
   static constexpr const char* kSymbol = "Step13_Lumora";
 
@@ -51,13 +54,13 @@ class Step13_Lumora final : public SceneTemplate {
   void propPlayDone(const StudioProp& prop);
   void pompomAnimDone();
   void vallienAnimDone();
-  void baloonAnimDone();
+  void baloonAnimDone() override;
   void hatAnimDone();
   void umbrellaAnimDone();
   void frameAnimDone();
   void dollAnimDone();
   void wheelAnimDone();
-  void bubbleBrustAnimDone();
+  void bubbleBrustAnimDone() override;
   // A holding play rests on its pose frame: the room counts the hold.
   void startPoseHold() { isCommonPose = true; }
 
@@ -121,7 +124,8 @@ class Step13_Lumora final : public SceneTemplate {
 };
 // NOLINTEND(readability-identifier-naming)
 
-// The room's class and its animations' frame actions, with the prop buttons' own frame action.
+// The room's class and its animations' frame actions, with the prop buttons' and the backdrop's own
+// frame actions.
 void registerStudio(Library& library);
 void registerStudioActions(Library& library);  // the frame actions alone (studio_actions.cpp)
 // The rows of that table, for checking them against the art.

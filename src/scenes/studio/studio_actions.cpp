@@ -1,6 +1,8 @@
 // The studio's frame actions: what the photographer's visit, the props menu, the camera and
 // Zorie's plays do to the room on their frames. Their stops and pressless parts are in the
-// manifest. Beside them, each prop button hides itself as it appears while Zorie holds its prop.
+// manifest. Beside them, each prop button hides itself as it appears while Zorie holds its prop,
+// and the set's backdrop shows the one that the photo shoot left.
+#include <algorithm>
 #include <array>
 
 #include "scenes/studio/studio.h"
@@ -129,6 +131,13 @@ std::span<const FrameActionRow<Step13_Lumora>> studioFrameActions() { return kRo
 
 void registerStudioActions(Library& library) {
   registerFrameActions<Step13_Lumora>(library, studioFrameActions());
+  // The set's backdrop shows the one the photo shoot left, read as the room is built (before its
+  // init sets the number back to the studio's own); none chosen yet is the studio's own.
+  library.registerAction("mc_whitescreen_1056", 1, [](Clip& self) {
+    self.stop();
+    self.setMouseChildren(false);
+    self.gotoAndStop(std::max(1, sharedState(self).bgCount));
+  });
   // Wherever the menu shows its buttons afresh, the prop that Zorie holds is not offered.
   for (const StudioProp& prop : studioProps()) {
     library.registerAction(prop.button, 1, [held = prop.held](Clip& self) {
