@@ -52,6 +52,7 @@ struct SymbolOutline {
   std::vector<std::vector<Placement>> layers;  // each layer: its spans
   std::vector<int> stops;
   bool partsTakeNoPresses = false;
+  bool takesNoPresses = false;
 };
 
 class DisplayTest : public ::testing::Test {
@@ -68,6 +69,7 @@ class DisplayTest : public ::testing::Test {
     s->frameCount = outline.frames;
     s->labels = outline.labels;
     s->partsTakeNoPresses = outline.partsTakeNoPresses;
+    s->takesNoPresses = outline.takesNoPresses;
     for (const auto& spans : outline.layers) s->layers.push_back(Layer{"", spans});
     for (int f : outline.stops) s->steering[f].push_back({Steering::Kind::Stop, ""});
     library.addSymbol(std::move(s));

@@ -92,7 +92,7 @@ TEST_F(HomeTest, TheHintHandLeavesTheCarriedRemoteAndComesBackWithIt) {
   player().tapAt({400, 450});  // on the rug, far from Zorie
   EXPECT_EQ(starts(S::SOUND_DROP), 1);
   EXPECT_EQ(barFrame(), bar - 2) << "a wrong drop while she waits costs two bar frames";
-  player().tapAt({86, 306});  // where the remote lies: ignored while its copy is flying
+  player().tapAt({76, 306});  // where the remote lies: ignored while its copy is flying
   player().tick(11);
   EXPECT_EQ(label("hand1"), "remoteLbl");
   EXPECT_TRUE(home().part("remoteMc").visible());

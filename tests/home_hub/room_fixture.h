@@ -123,6 +123,7 @@ inline void defineRoomArt(Library& library) {
   auto hand = b.symbol("TestHintHand", 3);
   hand->labels = {{"blank", 1}, {"zorieLbl", 2}, {"placeLbl", 3}};
   A::stopOn(*hand, {1, 2, 3});
+  hand->takesNoPresses = true;  // it only points: a press goes to what lies below
   drawnOn(*hand, "roomDot", 2, 3);
   b.add(hand);
 

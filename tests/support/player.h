@@ -2,7 +2,10 @@
 //
 // tap("name") looks for a point where a press really reaches that object (it or one of its parts
 // is the press target there) and fails the test if there is none, if the area that reaches it is
-// smaller than a finger (56 × 56 points) or if it lies outside the play area (800 × 480).
+// smaller than a finger (56 × 56 points) or if it lies outside the play area (800 × 480). It also
+// fails when less than 95% of what the object draws on the screen reaches it (a child taps
+// anywhere on what she sees, not at the one point that works), and when a hint hand, a wish
+// bubble or anything else that only shows takes a press.
 //
 // A run that measures or draws the play can take each tick and event as it is sent (`around`),
 // and a player that takes its time waits before each action (`beforeAction`).
@@ -11,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -23,6 +27,8 @@ class Player {
  public:
   static constexpr double kFinger = 56;
   static constexpr Rect kPlayArea{0, 0, 800, 480};
+  // The least share of an object's drawn shape where a press must reach it.
+  static constexpr double kShapeShare = 0.95;
 
   // What the player sends: a tick of the stage, a pointer event or a key.
   enum class Act : std::uint8_t { Tick, Pointer, Key };
@@ -56,6 +62,24 @@ class Player {
   [[nodiscard]] DisplayObject* find(const std::string& name) const;
 
  private:
+  // What a probe over an object's bounding box found.
+  struct Survey {
+    std::optional<Point> point;          // where the player presses; null when nothing reaches it
+    Rect reachable;                      // the box around the probes that reach it
+    int drawn = 0;                       // probes on its drawn shape, on the screen
+    int drawnReached = 0;                // ... where a press reaches it
+    std::map<std::string, int> takenBy;  // ... where the press goes elsewhere, by whom
+    [[nodiscard]] double share() const {
+      return drawn == 0 ? 1 : static_cast<double>(drawnReached) / drawn;
+    }
+    [[nodiscard]] std::string takers() const;
+  };
+  [[nodiscard]] Survey survey(const DisplayObject& target) const;
+  // The middle of the reachable area where a press there reaches the target, else the reachable
+  // point nearest to it.
+  [[nodiscard]] Point bestPoint(const DisplayObject& target, const Rect& reachable,
+                                Point centre) const;
+  void expectShowOnlyPassPresses() const;
   void act(Act act, const std::function<void()>& send);
   void startAction();
   void tapUnpaced(const DisplayObject& target);
