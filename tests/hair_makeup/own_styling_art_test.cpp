@@ -1,6 +1,8 @@
 // Own styling's art against its code: the frame actions, and the guides and circle points that
 // the styling table expects on each hair frame.
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "own_styling_fixture.h"
 #include "platform/asset_loader.h"
@@ -61,6 +63,63 @@ TEST_F(OwnStylingTest, EachHairFrameHoldsTheGuidesOfItsRowsWithAFingerSizedStart
       Rect reachable;
       ASSERT_TRUE(player().reachablePoint(*at, &reachable)) << point << " is covered at " << frame;
       EXPECT_GE(std::min(reachable.width, reachable.height), Player::kFinger - 2) << point;
+    }
+  }
+}
+
+// What a pose of Zorie draws: the box of her parts that show (visible and not transparent), in
+// the room's points, the chair's back apart, and which of her two views those parts are.
+struct Drawn {
+  Rect her;
+  Rect chair;
+  bool front = false;
+  bool back = false;
+};
+
+Drawn drawnOf(const Container& pose) {
+  Drawn d;
+  for (int i = 0; i < pose.numChildren(); ++i) {
+    const DisplayObject& part = *pose.childAt(i);
+    if (!part.visible() || part.alpha() <= 0) continue;
+    const Rect box = part.boundsIn(nullptr);
+    if (part.name() == "backChair") {
+      d.chair = box;
+      continue;
+    }
+    d.her = d.her.width > 0 ? d.her.united(box) : box;
+    d.front = d.front || part.name() == "body";
+    d.back = d.back || part.name() == "backBody";
+  }
+  return d;
+}
+
+// A turn narrows her to side-on, swaps one view for the other there and widens her again: one
+// view at a time, never thinner than half her width, and the chair's back, once it shows, at
+// its own width.
+TEST_F(OwnStylingTest, ATurnSwapsHerViewsSideOnAndNeverSquashesHer) {
+  constexpr int kTurnFrames = 6;
+  constexpr double kSideOn = 0.5;
+  enterFromHub(kRoom);
+  untilMenu();  // from here on she keeps the frame she is sent to
+  for (const auto& [label, endsFacingUs] : {std::pair{"zorieBack", false}, {"hairStyle11", true}}) {
+    clip("zorie").gotoAndStop(label);
+    std::vector<Drawn> frames;
+    for (int f = 1; f <= kTurnFrames; ++f) {
+      frames.push_back(drawnOf(dynamic_cast<const Container&>(inZorie("baby"))));
+      player().tick();
+    }
+    const Drawn& rest = frames.back();
+    double chairWidth = 0;
+    for (const Drawn& d : frames) chairWidth = std::max(chairWidth, d.chair.width);
+    EXPECT_EQ(frames.front().front, !endsFacingUs) << label << " starts in the other view";
+    EXPECT_EQ(rest.front, endsFacingUs) << label;
+    for (int f = 1; f <= kTurnFrames; ++f) {
+      const Drawn& d = frames[static_cast<std::size_t>(f - 1)];
+      EXPECT_NE(d.front, d.back) << label << " frame " << f << " shows one view";
+      EXPECT_GE(d.her.width, kSideOn * rest.her.width) << label << " frame " << f;
+      if (d.back) {
+        EXPECT_DOUBLE_EQ(d.chair.width, chairWidth) << label << " frame " << f;
+      }
     }
   }
 }

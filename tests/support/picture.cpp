@@ -44,6 +44,13 @@ std::optional<std::filesystem::path> Pictures::folder() {
   return std::filesystem::path(value);
 }
 
+Rect Pictures::canvas() {
+  const char* value = std::getenv(kCanvasVariable);
+  constexpr Rect kWide{0, 0, 800, 480};
+  constexpr Rect kTall{0, 0, 800, 600};
+  return value != nullptr && std::string(value) == "tall" ? kTall : kWide;
+}
+
 Pictures::Pictures(const Library& library) : library_(library) {}
 
 Pictures::~Pictures() = default;

@@ -7,7 +7,8 @@
 // `MenuTest.SettingsOpen-03-after-tap.png`, so that the pictures of one test sort in the order
 // they were taken. Without the variable nothing is drawn and no renderer is started, so tests
 // cost no more than without pictures. A picture that was asked for and cannot be written fails
-// the test.
+// the test. LUMORA_CANVAS=tall asks the room tests for the taller canvas of 800 × 600 instead
+// of 800 × 480, to see what a squarer screen shows.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +28,10 @@ namespace lumora::test {
 class Pictures {
  public:
   static constexpr const char* kVariable = "LUMORA_PICTURES";
+  static constexpr const char* kCanvasVariable = "LUMORA_CANVAS";
+
+  // The canvas a room test shows: 800 × 600 with LUMORA_CANVAS=tall, else 800 × 480.
+  static Rect canvas();
 
   // The folder that pictures go to, or nothing when none were asked for.
   static std::optional<std::filesystem::path> folder();

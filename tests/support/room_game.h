@@ -1,6 +1,7 @@
 // The real game on the real art and manifests, with the rooms that a test registers, played by
 // pointer, key and tick on the fake device. With LUMORA_PICTURES set, `picture("step")` saves
-// what the real renderer shows.
+// what the real renderer shows; with LUMORA_CANVAS=tall as well, the canvas is the taller one of
+// 800 × 600 that a screen taller than 0.65 of its width shows, floor and all.
 //
 // A room is entered as the story enters it: the level number set and the root's startLevel(),
 // or through the menu and the card by pointer.
@@ -44,6 +45,7 @@ class RoomGameTest : public ::testing::Test {
     if (Pictures::folder()) pictures_ = std::make_unique<Pictures>(*library_);
     game_ = std::make_unique<GameFixture>(*library_, audio != nullptr ? audio : &audio_);
     if (pictures_) game_->device.setRenderer(&pictures_->renderer().renderer());
+    game_->runtime.stage().setVisibleRect(Pictures::canvas());
   }
   void TearDown() override { game_.reset(); }
 
