@@ -13,14 +13,17 @@ struct RawPlacement {
   Keyframe base;        // the placement's own properties, its first keyframe's start
   Where where;
   bool framesGiven = false;
-  std::vector<std::pair<int, YAML::Node>> keys;  // in frame order
+  // In frame order. A map, not a sorted vector: sorting moves nodes by assignment, and assigning
+  // one YAML node to another makes both the same node, so that keys written in order came out
+  // merged once there were more than sixteen of them.
+  std::map<int, YAML::Node> keys;
   std::map<int, std::string> show;
   std::string showFirst;  // `show: label`, at the placement's first frame
   std::vector<Reference> references;
 
   [[nodiscard]] int lastUsed() const {
     int last = framesGiven ? placement.lastFrame : 0;
-    if (!keys.empty()) last = std::max(last, keys.back().first);
+    if (!keys.empty()) last = std::max(last, keys.rbegin()->first);
     if (!show.empty()) last = std::max(last, show.rbegin()->first);
     return last;
   }
@@ -159,14 +162,8 @@ RawPlacement readPlacement(const YAML::Node& node, const Where& layerWhere) {
       expectMap(entry.second, w, "a key");
       allowKeys(entry.second, w,
                 {"x", "y", "scale", "scaleX", "scaleY", "rotation", "skew", "alpha", "ease"});
-      raw.keys.emplace_back(frame, entry.second);
-    }
-    std::sort(raw.keys.begin(), raw.keys.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < raw.keys.size(); ++i) {
-      if (raw.keys[i].first == raw.keys[i - 1].first) {
-        fail(where.at(raw.keys[i].second),
-             "two keys at frame " + std::to_string(raw.keys[i].first));
+      if (!raw.keys.emplace(frame, entry.second).second) {
+        fail(w, "two keys at frame " + std::to_string(frame));
       }
     }
   }

@@ -154,5 +154,29 @@ TEST_F(ManifestTest, ATextPlacementIsATextFieldOfItsStyle) {
   EXPECT_DOUBLE_EQ(field->transform().x, 100);
 }
 
+// A long animation keys one placement on many frames: each key keeps its own values, in whatever
+// order they are written (more than sixteen once came out merged with one another).
+TEST_F(ManifestTest, EveryKeyOfALongPlacementKeepsItsOwnValues) {
+  constexpr int kKeys = 24;
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "written last frame first" : "written in frame order");
+    const std::string name = reversed ? "backwards" : "forwards";
+    std::ostringstream yaml;
+    yaml << "symbols:\n  " << name << ":\n    layers:\n      - drawing: dot\n        keys: {";
+    for (int i = 0; i < kKeys; ++i) {
+      const int frame = 1 + 2 * (reversed ? kKeys - 1 - i : i);
+      yaml << (i > 0 ? ", " : "") << frame << ": {x: " << frame * 10 << "}";
+    }
+    yaml << "}\n";
+    mustLoad(yaml.str());
+    const Placement& p = library.symbol(name)->layers[0].spans[0];
+    ASSERT_EQ(p.keys.size(), static_cast<std::size_t>(kKeys));
+    for (int frame = 1; frame < 2 * kKeys; frame += 2) {
+      EXPECT_DOUBLE_EQ(p.at(frame).transform.x, frame * 10) << "frame " << frame;
+    }
+    EXPECT_DOUBLE_EQ(p.at(2).transform.x, 20) << "between two keys, linear by default";
+  }
+}
+
 }  // namespace
 }  // namespace lumora::test

@@ -387,6 +387,36 @@ TEST_P(WalkThroughTest, EveryScreensLinkButtonsOpenTheirPages) {
   }
 }
 
+// On each end screen Zorie stands wholly within the top 800 by 480, her shoes on the floor, and
+// Play Again with her, through the whole of her celebration or her sobbing.
+TEST_P(WalkThroughTest, TheEndScreensZorieAndPlayAgainStandWithinThePlayArea) {
+  const Rect play{0, 0, 800, 480};
+  const auto inside = [&play](const Rect& r) {
+    return r.x >= play.x && r.y >= play.y && r.x + r.width <= play.x + play.width &&
+           r.y + r.height <= play.y + play.height;
+  };
+  for (const char* ending : {"door", "lamp"}) {  // the stand-in level's win and its loss
+    tap("BtnPlay");
+    tap("btnStart");
+    tap(ending);
+    const auto* screen = dynamic_cast<const Container*>(game_->top());
+    ASSERT_NE(screen, nullptr);
+    const DisplayObject& zorie = *screen->find("zorie");
+    const DisplayObject& again = *screen->find("BtnPlayAgain");
+    for (int tick = 0; tick < 150; ++tick) {  // past the burst and what follows it
+      const Rect her = zorie.boundsIn(nullptr);
+      ASSERT_TRUE(inside(her)) << root().GameState << ", tick " << tick << ": Zorie reaches "
+                               << her.x << ", " << her.y << " to " << her.x + her.width << ", "
+                               << her.y + her.height;
+      const Rect button = again.boundsIn(nullptr);
+      ASSERT_TRUE(inside(button)) << root().GameState << ", tick " << tick
+                                  << ": Play Again reaches down to " << button.y + button.height;
+      player().tick();
+    }
+    tap("BtnPlayAgain");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothCanvases, WalkThroughTest,
                          ::testing::Values(Rect{0, 0, 800, 480}, Rect{0, 0, 800, 600}),
                          [](const ::testing::TestParamInfo<Rect>& canvas) {

@@ -183,6 +183,7 @@ class StoryPlay : public HomeSteps,
   // From the menu's Play to the win screen's stars.
   void playStory(const StoryRoute& r) {
     tapOnTop("BtnPlay");
+    picture("card");
     tapOnTop("btnStart");
     ASSERT_NE(dynamic_cast<Step1_Lumora*>(room()), nullptr) << "the first card built no home";
     playChapter();
@@ -306,6 +307,7 @@ class StoryPlay : public HomeSteps,
   void nextChapter(int chapter) {
     noteChapter(chapter);
     player().tap("btnNext");
+    picture("card");
     tapOnTop("btnStart");
   }
   void noteChapter(int chapter) {
