@@ -128,6 +128,7 @@ void Player::press(Point p) {
   pressUnpaced(p);
 }
 void Player::pressUnpaced(Point p) {
+  if (beforePress) beforePress(p);
   act(Act::Pointer, [&] { runtime_.stage().pointerDown(p); });
 }
 void Player::release(Point p) {

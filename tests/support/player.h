@@ -34,6 +34,9 @@ class Player {
   // When set, runs before each action that the game waits for: a tap, or the press that begins a
   // drag. Whatever it does (ticks, as a rule) is not an action.
   std::function<void()> beforeAction;
+  // When set, runs before each press is sent, with its point: what lies there is still what the
+  // press will reach.
+  std::function<void(Point p)> beforePress;
   // Runs beforeAction now, for a caller that finds its point itself before the action; the
   // action that follows does not run it again.
   void beginAction();
