@@ -45,6 +45,26 @@ DisplayObject* findTarget(const Container& c, const Matrix& global, Point p) {
   return nullptr;
 }
 
+}  // namespace
+
+DisplayObject* pressTargetWithin(const DisplayObject& o, Point p) {
+  if (!o.visible()) return nullptr;
+  const Matrix m = o.globalMatrix();
+  if (const auto* c = dynamic_cast<const Container*>(&o)) {
+    if (!c->mouseChildren()) {
+      return c->mouseEnabled() && visibleShapeHit(*c, m, p) ? const_cast<Container*>(c) : nullptr;
+    }
+    return findTarget(*c, m, p);
+  }
+  const Container* holder = o.parent();
+  const bool holderTakes = holder == nullptr || holder->mouseEnabled();
+  return holderTakes && o.mouseEnabled() && o.shapeContains(m.inverted().apply(p))
+             ? const_cast<DisplayObject*>(&o)
+             : nullptr;
+}
+
+namespace {
+
 void collect(DisplayObject& o, std::vector<DisplayPtr>& out, bool clipsOnly) {
   if (!clipsOnly || dynamic_cast<Clip*>(&o) != nullptr) {
     if (clipsOnly || o.hasListener(EventType::EnterFrame)) out.push_back(o.shared_from_this());

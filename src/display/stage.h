@@ -19,6 +19,11 @@ class Runtime;
 
 enum class Orientation : std::uint8_t { Default, UpsideDown, RotatedLeft, RotatedRight, Unknown };
 
+// The object inside `o` (itself or one of its parts) that a press at stage point `p` would reach
+// if nothing else lay over `o`, by the same rules as the stage's own hit test; null when none.
+// What a control draws but lets presses through (a glow, a pulsing ring) is not part of it.
+[[nodiscard]] DisplayObject* pressTargetWithin(const DisplayObject& o, Point p);
+
 class Stage final : public Container {
  public:
   explicit Stage(Runtime& runtime);

@@ -112,7 +112,7 @@ colour_at() {
 # Each screen: spots "x,y:r,g,b" that it shows and the screens around it in this walk do not.
 declare -A screen=(
   [start]="405,300:246,108,97"                               # the red start button
-  [menu]="555,255:124,200,96 30,455:232,181,124"              # green Play; the floor, unshaded
+  [menu]="615,255:124,200,96 30,455:232,181,124"              # green Play; the floor, unshaded
   [card]="395,360:124,200,96 60,300:255,250,240"              # green Start on the cream card
   [level]="745,40:243,98,87 30,455:235,181,127"               # red pause button; the floor
   [wish]="745,40:243,98,87 425,135:145,114,215 360,100:243,238,243"  # the sofa in the bubble
@@ -218,7 +218,7 @@ sleep 1
 tap 405 300
 await menu 405 300 start
 if [ "$walk" = story ]; then
-  tap 555 255
+  tap 615 255
   await card
   tap 395 360
   await level

@@ -251,16 +251,19 @@ class StoryPlay : public HomeSteps,
   LinkedModuleLoader modules_;
   std::shared_ptr<MainClass> frame_;
 
- private:
-  // What is shown at the bottom of the root: the menu, a card, the level host or an end screen;
-  // before the root, nothing.
-  [[nodiscard]] DisplayObject* scene() const {
-    if (game_ == nullptr || game_->root == nullptr || game_->root->numChildren() == 0) {
-      return nullptr;
-    }
-    DisplayObject* bottom = game_->root->childAt(0);
-    const auto* host = game_->root->container();
+  // What is shown at the bottom of `root`: the menu, a card, the level host's room or an end
+  // screen; with no root, or nothing shown yet, nothing.
+  [[nodiscard]] static DisplayObject* sceneOf(const Lumora* root) {
+    if (root == nullptr || root->numChildren() == 0) return nullptr;
+    DisplayObject* bottom = root->childAt(0);
+    const auto* host = root->container();
     return host != nullptr && bottom == host && host->step() != nullptr ? host->step() : bottom;
+  }
+
+ private:
+  // The scene shown; before the test holds the root, nothing.
+  [[nodiscard]] DisplayObject* scene() const {
+    return game_ != nullptr ? sceneOf(game_->root.get()) : nullptr;
   }
 
   void untilLevel(int level) {

@@ -109,8 +109,9 @@ Player::Survey Player::survey(const DisplayObject& target) const {
   probe(target.boundsIn(nullptr), [&](Point p) {
     const DisplayObject* hit = stage.hitTarget(p);
     const bool reached = reaches(hit, target);
-    // What is drawn off the screen is not seen, so nobody aims at it.
-    if (stage.visibleRect().contains(p) && target.hitTestPoint(p, true)) {
+    // What is drawn off the screen is not seen, so nobody aims at it; what the target draws but
+    // lets presses through (a glow, a pulsing ring) is no part of what it asks a finger for.
+    if (stage.visibleRect().contains(p) && pressTargetWithin(target, p) != nullptr) {
       ++s.drawn;
       if (reached) {
         ++s.drawnReached;
@@ -219,6 +220,7 @@ void Player::press(Point p) {
   pressUnpaced(p);
 }
 void Player::pressUnpaced(Point p) {
+  if (beforePress) beforePress(p);
   act(Act::Pointer, [&] { runtime_.stage().pointerDown(p); });
 }
 void Player::release(Point p) {

@@ -3,8 +3,9 @@
 // tap("name") looks for a point where a press really reaches that object (it or one of its parts
 // is the press target there) and fails the test if there is none, if the area that reaches it is
 // smaller than a finger (56 × 56 points) or if it lies outside the play area (800 × 480). It also
-// fails when less than 95% of what the object draws on the screen reaches it (a child taps
-// anywhere on what she sees, not at the one point that works), and when a hint hand, a wish
+// fails when less than 95% of what the object draws on the screen and would take a press on
+// reaches it (a child taps anywhere on what she sees, not at the one point that works; a glow or
+// a pulsing ring that lets presses through is no part of it), and when a hint hand, a wish
 // bubble or anything else that only shows takes a press.
 //
 // A run that measures or draws the play can take each tick and event as it is sent (`around`),
@@ -40,6 +41,9 @@ class Player {
   // When set, runs before each action that the game waits for: a tap, or the press that begins a
   // drag. Whatever it does (ticks, as a rule) is not an action.
   std::function<void()> beforeAction;
+  // When set, runs before each press is sent, with its point: what lies there is still what the
+  // press will reach.
+  std::function<void(Point p)> beforePress;
   // Runs beforeAction now, for a caller that finds its point itself before the action; the
   // action that follows does not run it again.
   void beginAction();
