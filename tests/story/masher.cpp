@@ -211,6 +211,21 @@ bool Masher::aim() {
   return fault_.empty() && check();
 }
 
+bool Masher::startAiming() {
+  aiming_ = true;
+  log("random play ends: the app comes back, the finger is lifted, and aiming starts");
+  try {
+    stage().activate();
+    if (pressed_) release(stage().pointer());
+  } catch (const std::exception& e) {
+    fault_ = std::string("threw: ") + e.what();
+    return false;
+  }
+  entered_.reset();
+  if (const SceneTemplate* r = room()) entered_ = r->weak_from_this();
+  return check();
+}
+
 // ---- Events ----
 
 void Masher::randomTap() {

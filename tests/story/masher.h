@@ -51,6 +51,10 @@ class Masher {
   bool mash();
   // One event of the aimed masher with the clock held, then the checks.
   bool aim();
+  // Random play is over: the app comes back to the foreground, the finger is lifted, and the
+  // room shown now becomes the one that aim() must leave. False (with fault()) if that broke
+  // something.
+  bool startAiming();
 
   [[nodiscard]] const std::string& fault() const { return fault_; }
   // The last events, oldest first, one a line.
@@ -61,8 +65,8 @@ class Masher {
   // The game has gone where the masher does not follow: the app was closed.
   [[nodiscard]] bool offTheStory() const;
   [[nodiscard]] bool inRoom() const { return room() != nullptr; }
-  // The room first entered is no longer shown, and a level was built or a card or an end screen
-  // came in its place.
+  // The room to leave (the one first entered, or the one shown when aiming started) is no
+  // longer shown, and a level was built or a card or an end screen came in its place.
   [[nodiscard]] bool leftTheRoom() const;
   [[nodiscard]] long events() const { return events_; }
 
