@@ -702,9 +702,13 @@ const DisplayObject* Masher::roomShown() const {
 
 bool Masher::offTheStory() const { return game_->device.exits > 0 || root().goingToClose; }
 
-bool Masher::leftTheRoom() const {
+bool Masher::inTheRoom() const {
   const auto entered = entered_.lock();
-  if (entered && entered.get() == roomShown()) return false;
+  return entered && entered.get() == roomShown();
+}
+
+bool Masher::leftTheRoom() const {
+  if (inTheRoom()) return false;
   return roomShown() != nullptr || root().tutorial() != nullptr || root().youWin() != nullptr ||
          root().youLose() != nullptr;
 }

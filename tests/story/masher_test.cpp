@@ -156,7 +156,7 @@ class MasherTest : public ::testing::TestWithParam<MashRoom> {
   }
 
   // Random events until the game leaves the story or its rooms for long, or runs out of events;
-  // returns the events after which it was last in a room.
+  // returns the events after which it was last in the room it entered.
   long playRandomly(Masher& m, long budget, Tally& t) {
     long offRoom = 0;
     long lastInRoom = 0;
@@ -166,27 +166,26 @@ class MasherTest : public ::testing::TestWithParam<MashRoom> {
       EXPECT_TRUE(m.mash()) << failure(m, "mashing", GetParam().name, seed_, t.games);
       if (HasFailure()) return lastInRoom;
       offRoom = m.inRoom() ? 0 : offRoom + 1;
-      if (m.inRoom()) {
-        ++t.inRooms;
-        lastInRoom = m.events();
-      }
+      if (m.inRoom()) ++t.inRooms;
+      if (m.inTheRoom()) lastInRoom = m.events();
     }
     return lastInRoom;
   }
 
-  // A child aims to finish the room that the game's random play left. A game that has left the
-  // rooms is played again, the same way, as far as it stayed in them.
+  // A child aims to finish the room as the game's random play left it. A game that has left the
+  // room is played again, the same way, as far as it stayed in it: one that went on through the
+  // menu would otherwise be aimed out of the home room, whatever room it started in.
   void aimAfter(std::unique_ptr<Masher>& m, std::uint64_t gameSeed, long lastInRoom, Tally& t) {
     const char* room = GetParam().name;
-    if (m->offTheStory() || !m->inRoom()) {
+    if (!m->inTheRoom()) {
       setWhere(seed_, room, t.games, "replaying");
       m = std::make_unique<Masher>(*library_, GetParam(), gameSeed);
       ASSERT_TRUE(m->enter()) << failure(*m, "entering", room, seed_, t.games);
       while (m->events() < lastInRoom) {
         ASSERT_TRUE(m->mash()) << failure(*m, "replaying", room, seed_, t.games);
       }
-      ASSERT_TRUE(m->inRoom()) << failure(*m, "replaying", room, seed_, t.games)
-                               << "the game did not play the same way again";
+      ASSERT_TRUE(m->inTheRoom()) << failure(*m, "replaying", room, seed_, t.games)
+                                  << "the game did not play the same way again";
     }
     setWhere(seed_, room, t.games, "aiming after mashing");
     ASSERT_TRUE(m->startAiming()) << failure(*m, "starting to aim in", room, seed_, t.games);
