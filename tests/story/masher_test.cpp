@@ -175,11 +175,11 @@ class MasherTest : public ::testing::TestWithParam<MashRoom> {
   // A child aims to finish the room as the game's random play left it. A game that has left the
   // room is played again, the same way, as far as it stayed in it: one that went on through the
   // menu would otherwise be aimed out of the home room, whatever room it started in.
-  void aimAfter(std::unique_ptr<Masher>& m, std::uint64_t gameSeed, long lastInRoom, Tally& t) {
+  void aimAfter(std::unique_ptr<Masher>& m, std::uint64_t seedOfGame, long lastInRoom, Tally& t) {
     const char* room = GetParam().name;
     if (!m->inTheRoom()) {
       setWhere(seed_, room, t.games, "replaying");
-      m = std::make_unique<Masher>(*library_, GetParam(), gameSeed);
+      m = std::make_unique<Masher>(*library_, GetParam(), seedOfGame);
       ASSERT_TRUE(m->enter()) << failure(*m, "entering", room, seed_, t.games);
       while (m->events() < lastInRoom) {
         ASSERT_TRUE(m->mash()) << failure(*m, "replaying", room, seed_, t.games);
@@ -209,14 +209,14 @@ TEST_P(MasherTest, MashingBreaksNothing) {
   long nextAim = 0;  // the random events after which the next game to end is aimed out
   for (; t.events < budget; ++t.games) {
     setWhere(seed_, room.name, t.games, "mashing");
-    const std::uint64_t game = gameSeed(seed_, room.name, t.games);
-    auto m = std::make_unique<Masher>(*library_, room, game);
+    const std::uint64_t seedOfGame = gameSeed(seed_, room.name, t.games);
+    auto m = std::make_unique<Masher>(*library_, room, seedOfGame);
     ASSERT_TRUE(m->enter()) << failure(*m, "entering", room.name, seed_, t.games);
     const long lastInRoom = playRandomly(*m, budget, t);
     if (HasFailure()) return;
     if (t.events < nextAim) continue;
     nextAim = (t.events / aimEvery + 1) * aimEvery;
-    aimAfter(m, game, lastInRoom, t);
+    aimAfter(m, seedOfGame, lastInRoom, t);
     if (HasFailure()) return;
   }
   const double seconds =
