@@ -211,6 +211,21 @@ bool Masher::aim() {
   return fault_.empty() && check();
 }
 
+bool Masher::startAiming() {
+  aiming_ = true;
+  log("random play ends: the app comes back, the finger is lifted, and aiming starts");
+  try {
+    stage().activate();
+    if (pressed_) release(stage().pointer());
+  } catch (const std::exception& e) {
+    fault_ = std::string("threw: ") + e.what();
+    return false;
+  }
+  entered_.reset();
+  if (const SceneTemplate* r = room()) entered_ = r->weak_from_this();
+  return check();
+}
+
 // ---- Events ----
 
 void Masher::randomTap() {
@@ -687,9 +702,13 @@ const DisplayObject* Masher::roomShown() const {
 
 bool Masher::offTheStory() const { return game_->device.exits > 0 || root().goingToClose; }
 
-bool Masher::leftTheRoom() const {
+bool Masher::inTheRoom() const {
   const auto entered = entered_.lock();
-  if (entered && entered.get() == roomShown()) return false;
+  return entered && entered.get() == roomShown();
+}
+
+bool Masher::leftTheRoom() const {
+  if (inTheRoom()) return false;
   return roomShown() != nullptr || root().tutorial() != nullptr || root().youWin() != nullptr ||
          root().youLose() != nullptr;
 }

@@ -13,6 +13,8 @@
 // - aim(): only presses that a child who wants to get on would make, on what really takes them
 //   (visible, taking presses, reachable), and carried things onto other places that take presses;
 //   no back key, no pause, no way to the menu or to a replay; the room's clock is held.
+//   startAiming() turns a game of mash() into one of aim(), which must then leave the room that
+//   the random play has left.
 //
 // Every event is written to a short log, so that a failure shows how it came about; the same
 // seed plays the same game again.
@@ -51,6 +53,10 @@ class Masher {
   bool mash();
   // One event of the aimed masher with the clock held, then the checks.
   bool aim();
+  // Random play is over: the app comes back to the foreground, the finger is lifted, and the
+  // room shown now becomes the one that aim() must leave. False (with fault()) if that broke
+  // something.
+  bool startAiming();
 
   [[nodiscard]] const std::string& fault() const { return fault_; }
   // The last events, oldest first, one a line.
@@ -61,8 +67,10 @@ class Masher {
   // The game has gone where the masher does not follow: the app was closed.
   [[nodiscard]] bool offTheStory() const;
   [[nodiscard]] bool inRoom() const { return room() != nullptr; }
-  // The room first entered is no longer shown, and a level was built or a card or an end screen
-  // came in its place.
+  // The room to leave is still shown.
+  [[nodiscard]] bool inTheRoom() const;
+  // The room to leave (the one first entered, or the one shown when aiming started) is no
+  // longer shown, and a level was built or a card or an end screen came in its place.
   [[nodiscard]] bool leftTheRoom() const;
   [[nodiscard]] long events() const { return events_; }
 

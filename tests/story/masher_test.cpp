@@ -1,9 +1,16 @@
 // The masher in every room of the table: random mashing that must break nothing, and aimed
-// presses, with the clock held, that must get out of every room.
+// presses, with the clock held, that must get out of every room, from its start and from where
+// random play left it. A wrong step that leaves a room unfinishable (a source that never comes
+// back, a control that never takes presses again) breaks nothing that the checks see; only a
+// child who then tries to finish the room finds it.
 //
 // LUMORA_MASH_EVENTS: random events in all, shared out among the rooms (default 210000, which
 // the sanitizer build plays within a few minutes when the rooms run side by side). By hand, ten
 // million: LUMORA_MASH_EVENTS=10000000 ctest --test-dir <build> -L story -j8.
+// LUMORA_MASH_AIM_EVERY: the first game of a room, and then the first to end after each so many
+// more random events (default 1000), is followed by aimed presses that must leave the room
+// within a bound; 1 has every game followed so. Random games leave the rooms after about a
+// hundred events, so following every one costs about four times the random play.
 // LUMORA_MASH_SEED: the seed (default fixed). A failure prints it with the room, the game and the
 // event at which it happened and the last events before it; the same seed and
 // --gtest_filter=*/<room> play the same games again, and LUMORA_MASH_TRACE=1 prints every event
@@ -35,11 +42,20 @@ constexpr long kDefaultEvents = 210000;
 constexpr std::uint64_t kDefaultSeed = 20260529;
 constexpr long kEventsPerGame = 2000;  // a fresh game in the room after this many
 constexpr long kEventsOffRoom = 60;    // a game that stays this long outside every room ends
-constexpr long kAimBound = 5000;       // aimed events within which every room must be left
+// Aimed events within which every room must be left, from its start or from where random play
+// left it: the most measured, over some 3,700 games of two seeds, was about 3,000 (the make-up
+// room, whose four categories of shades an aimed child picks from at random).
+constexpr long kAimBound = 8000;
+constexpr long kRandomEventsPerAim = 1000;  // random events between two games that are aimed out
 
 long eventsInAll() {
   const char* v = std::getenv("LUMORA_MASH_EVENTS");
   return v != nullptr ? std::strtol(v, nullptr, 10) : kDefaultEvents;
+}
+
+long randomEventsPerAim() {
+  const char* v = std::getenv("LUMORA_MASH_AIM_EVERY");
+  return v != nullptr ? std::strtol(v, nullptr, 10) : kRandomEventsPerAim;
 }
 
 std::uint64_t masterSeed() {
@@ -87,6 +103,44 @@ void reportCrashes() {
 #endif
 }
 
+std::string failure(const Masher& m, const char* way, const char* room, std::uint64_t seed,
+                    long game) {
+  return std::string(way) + " " + room + ": " + m.fault() +
+         "\n  LUMORA_MASH_SEED=" + std::to_string(seed) + ", game " + std::to_string(game) +
+         ", event " + std::to_string(m.events()) + "\n  now: " + m.roomState() +
+         "\n  last events:\n" + m.recentEvents();
+}
+
+// The aimed phase: presses aimed at what takes them, with the clock held, until the room to
+// leave is left. A room that earlier play left unfinishable shows here as a room never left.
+::testing::AssertionResult aimOut(Masher& m, const char* room, std::uint64_t seed, long game) {
+  const long from = m.events();
+  while (!m.leftTheRoom() && m.events() - from < kAimBound) {
+    if (!m.aim()) return ::testing::AssertionFailure() << failure(m, "aiming in", room, seed, game);
+    if (!m.inRoom() && !m.leftTheRoom()) {
+      return ::testing::AssertionFailure()
+             << failure(m, "aiming in", room, seed, game) << "the aimed presses reached the menu";
+    }
+  }
+  if (m.leftTheRoom()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "game " << game << " of " << room << " is stuck: its room was not left after "
+         << m.events() - from << " aimed events that followed " << from
+         << " random ones\n  LUMORA_MASH_SEED=" << seed << " --gtest_filter=*/" << room
+         << " plays it again\n  now: " << m.roomState() << "\n  last events:\n"
+         << m.recentEvents();
+}
+
+// What a room's games came to, for the line that each room prints.
+struct Tally {
+  long events = 0;  // random events
+  long inRooms = 0;
+  long games = 0;
+  long aimedGames = 0;
+  long aimedEvents = 0;
+  long aimedMost = 0;
+};
+
 class MasherTest : public ::testing::TestWithParam<MashRoom> {
  protected:
   static void SetUpTestSuite() {
@@ -101,61 +155,84 @@ class MasherTest : public ::testing::TestWithParam<MashRoom> {
     std::snprintf(gWhere, sizeof gWhere, "masher: every game of this run has ended\n");
   }
 
-  [[nodiscard]] std::string failure(const Masher& m, const char* way, std::uint64_t seed,
-                                    long game) const {
-    return std::string(way) + " " + GetParam().name + ": " + m.fault() +
-           "\n  LUMORA_MASH_SEED=" + std::to_string(seed) + ", game " + std::to_string(game) +
-           ", event " + std::to_string(m.events()) + "\n  now: " + m.roomState() +
-           "\n  last events:\n" + m.recentEvents();
+  // Random events until the game leaves the story or its rooms for long, or runs out of events;
+  // returns the events after which it was last in the room it entered.
+  long playRandomly(Masher& m, long budget, Tally& t) {
+    long offRoom = 0;
+    long lastInRoom = 0;
+    while (t.events < budget && m.events() < kEventsPerGame && !m.offTheStory() &&
+           offRoom < kEventsOffRoom) {
+      ++t.events;
+      EXPECT_TRUE(m.mash()) << failure(m, "mashing", GetParam().name, seed_, t.games);
+      if (HasFailure()) return lastInRoom;
+      offRoom = m.inRoom() ? 0 : offRoom + 1;
+      if (m.inRoom()) ++t.inRooms;
+      if (m.inTheRoom()) lastInRoom = m.events();
+    }
+    return lastInRoom;
   }
 
+  // A child aims to finish the room as the game's random play left it. A game that has left the
+  // room is played again, the same way, as far as it stayed in it: one that went on through the
+  // menu would otherwise be aimed out of the home room, whatever room it started in.
+  void aimAfter(std::unique_ptr<Masher>& m, std::uint64_t seedOfGame, long lastInRoom, Tally& t) {
+    const char* room = GetParam().name;
+    if (!m->inTheRoom()) {
+      setWhere(seed_, room, t.games, "replaying");
+      m = std::make_unique<Masher>(*library_, GetParam(), seedOfGame);
+      ASSERT_TRUE(m->enter()) << failure(*m, "entering", room, seed_, t.games);
+      while (m->events() < lastInRoom) {
+        ASSERT_TRUE(m->mash()) << failure(*m, "replaying", room, seed_, t.games);
+      }
+      ASSERT_TRUE(m->inTheRoom()) << failure(*m, "replaying", room, seed_, t.games)
+                                  << "the game did not play the same way again";
+    }
+    setWhere(seed_, room, t.games, "aiming after mashing");
+    ASSERT_TRUE(m->startAiming()) << failure(*m, "starting to aim in", room, seed_, t.games);
+    const long from = m->events();
+    ASSERT_TRUE(aimOut(*m, room, seed_, t.games));
+    ++t.aimedGames;
+    t.aimedEvents += m->events() - from;
+    t.aimedMost = std::max(t.aimedMost, m->events() - from);
+  }
+
+  const std::uint64_t seed_ = masterSeed();
   static inline std::unique_ptr<Library> library_;
 };
 
 TEST_P(MasherTest, MashingBreaksNothing) {
   const MashRoom& room = GetParam();
-  const std::uint64_t seed = masterSeed();
   const long budget = std::max(1L, eventsInAll() / static_cast<long>(mashRooms().size()));
+  const long aimEvery = std::max(1L, randomEventsPerAim());
   const auto began = std::chrono::steady_clock::now();
-  long done = 0;
-  long inRooms = 0;
-  long games = 0;
-  for (; done < budget; ++games) {
-    setWhere(seed, room.name, games, "mashing");
-    Masher m(*library_, room, gameSeed(seed, room.name, games));
-    ASSERT_TRUE(m.enter()) << failure(m, "entering", seed, games);
-    long offRoom = 0;
-    while (done < budget && m.events() < kEventsPerGame && !m.offTheStory() &&
-           offRoom < kEventsOffRoom) {
-      ++done;
-      ASSERT_TRUE(m.mash()) << failure(m, "mashing", seed, games);
-      offRoom = m.inRoom() ? 0 : offRoom + 1;
-      if (m.inRoom()) ++inRooms;
-    }
+  Tally t;
+  long nextAim = 0;  // the random events after which the next game to end is aimed out
+  for (; t.events < budget; ++t.games) {
+    setWhere(seed_, room.name, t.games, "mashing");
+    const std::uint64_t seedOfGame = gameSeed(seed_, room.name, t.games);
+    auto m = std::make_unique<Masher>(*library_, room, seedOfGame);
+    ASSERT_TRUE(m->enter()) << failure(*m, "entering", room.name, seed_, t.games);
+    const long lastInRoom = playRandomly(*m, budget, t);
+    if (HasFailure()) return;
+    if (t.events < nextAim) continue;
+    nextAim = (t.events / aimEvery + 1) * aimEvery;
+    aimAfter(m, seedOfGame, lastInRoom, t);
+    if (HasFailure()) return;
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  std::cout << room.name << ": " << done << " events (" << inRooms << " in a room) in " << games
-            << " games, " << seconds << " s ("
-            << static_cast<long>(static_cast<double>(done) / std::max(seconds, 1e-9))
-            << " events/s)\n";
+  std::cout << room.name << ": " << t.events << " events (" << t.inRooms << " in a room) in "
+            << t.games << " games, " << t.aimedGames << " of them then aimed out of their room in "
+            << t.aimedEvents << " aimed events (at most " << t.aimedMost << "), " << seconds
+            << " s\n";
 }
 
 TEST_P(MasherTest, AimedPressesLeaveTheRoom) {
   const MashRoom& room = GetParam();
-  const std::uint64_t seed = masterSeed();
-  setWhere(seed, room.name, 0, "aiming");
-  Masher m(*library_, room, gameSeed(seed, room.name, -1));
-  ASSERT_TRUE(m.enter()) << failure(m, "entering", seed, 0);
-  while (!m.leftTheRoom() && m.events() < kAimBound) {
-    ASSERT_TRUE(m.aim()) << failure(m, "aiming in", seed, 0);
-    ASSERT_TRUE(m.inRoom() || m.leftTheRoom())
-        << failure(m, "aiming in", seed, 0) << "the aimed presses reached the menu";
-  }
-  EXPECT_TRUE(m.leftTheRoom()) << "stuck in " << room.name << " after " << m.events()
-                               << " aimed events, LUMORA_MASH_SEED=" << seed
-                               << "\n  now: " << m.roomState() << "\n  last events:\n"
-                               << m.recentEvents();
+  setWhere(seed_, room.name, 0, "aiming");
+  Masher m(*library_, room, gameSeed(seed_, room.name, -1));
+  ASSERT_TRUE(m.enter()) << failure(m, "entering", room.name, seed_, 0);
+  ASSERT_TRUE(aimOut(m, room.name, seed_, 0));
   std::cout << room.name << ": left after " << m.events() << " aimed events; " << m.roomState()
             << "\n";
 }
