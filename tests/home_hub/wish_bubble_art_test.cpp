@@ -3,6 +3,7 @@
 // act on it. A picture drawn too large or placed off the middle spills out of the cloud.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,17 @@ constexpr const char* kCloud = "WishCloudPop";
 constexpr const char* kTrail = "trail";  // the puffs that lead out of the cloud to the wisher
 // How far in from the cloud's box its outline's hollows lie, as a share of its width and height.
 constexpr double kCloudHollow = 0.15;
+
+std::string spans(const Rect& r) {
+  std::ostringstream out;
+  out << "x " << r.x << " to " << r.x + r.width << ", y " << r.y << " to " << r.y + r.height;
+  return out.str();
+}
+bool within(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         inner.x + inner.width <= outer.x + outer.width &&
+         inner.y + inner.height <= outer.y + outer.height;
+}
 
 class WishBubbleArtTest : public RoomGameTest {
  protected:
@@ -57,7 +69,8 @@ class WishBubbleArtTest : public RoomGameTest {
 TEST_F(WishBubbleArtTest, EveryBubbleRestsWithOneSizeOfCloudAndEachPictureInsideIt) {
   std::vector<Rect> clouds;
   for (const BubbleCase& c : kBubbles) {
-    for (const auto& [wish, frame] : library_->symbol(c.picture)->labels) {
+    for (const auto& label : library_->symbol(c.picture)->labels) {
+      const std::string& wish = label.first;
       SCOPED_TRACE(std::string(c.bubble) + " showing " + wish);
       ClipPtr bubble = restingOn(c, wish);
       const DisplayObject* cloud = cloudOf(*bubble);
@@ -71,13 +84,8 @@ TEST_F(WishBubbleArtTest, EveryBubbleRestsWithOneSizeOfCloudAndEachPictureInside
       for (const DisplayPtr& part : hint->children()) {
         if (part->name() == kTrail || !part->visible()) continue;
         const Rect p = part->boundsIn(bubble.get());
-        EXPECT_TRUE(p.x >= inside.x && p.y >= inside.y &&
-                    p.x + p.width <= inside.x + inside.width &&
-                    p.y + p.height <= inside.y + inside.height)
-            << "a part " << part->name() << " spans x " << p.x << " to " << p.x + p.width
-            << ", y " << p.y << " to " << p.y + p.height << "; the cloud's inside spans x "
-            << inside.x << " to " << inside.x + inside.width << ", y " << inside.y << " to "
-            << inside.y + inside.height;
+        EXPECT_TRUE(within(p, inside)) << "a part " << part->name() << " spans " << spans(p)
+                                       << "; the cloud's inside " << spans(inside);
       }
       game().runtime.stage().removeChild(bubble.get());
     }
