@@ -115,7 +115,7 @@ declare -A screen=(
   [menu]="615,255:124,200,96 30,455:232,181,124"              # green Play; the floor, unshaded
   [card]="395,360:124,200,96 60,300:255,250,240"              # green Start on the cream card
   [level]="745,40:243,98,87 30,455:235,181,127"               # red pause button; the floor
-  [wish]="745,40:243,98,87 425,135:145,114,215 360,100:243,238,243"  # the sofa in the bubble
+  [wish]="745,40:243,98,87 425,135:145,114,215 440,95:255,255,255"  # the sofa in the cloud
   [pause]="360,100:255,111,97 375,165:124,200,96"             # the red tab; green Play
   [exit]="30,455:78,47,63 375,205:177,151,238"                # the dark veil; the purple door
 )
