@@ -7,10 +7,11 @@
 // LUMORA_MASH_EVENTS: random events in all, shared out among the rooms (default 210000, which
 // the sanitizer build plays within a few minutes when the rooms run side by side). By hand, ten
 // million: LUMORA_MASH_EVENTS=10000000 ctest --test-dir <build> -L story -j8.
-// LUMORA_MASH_AIM_EVERY: the first game of a room, and then the first to end after each so many
-// more random events (default 1000), is followed by aimed presses that must leave the room
-// within a bound; 1 has every game followed so. Random games leave the rooms after about a
-// hundred events, so following every one costs about four times the random play.
+// LUMORA_MASH_AIM_EVERY: every game (the default, 1) is followed by aimed presses that must leave
+// the room within a bound; with a larger number only the first game of a room, and then the first
+// to end after each so many more random events. Random games leave the rooms after about a
+// hundred events, so following every one costs about four times the random play: a by-hand run
+// of millions of events may follow one game in a thousand events (1000).
 // LUMORA_MASH_SEED: the seed (default fixed). A failure prints it with the room, the game and the
 // event at which it happened and the last events before it; the same seed and
 // --gtest_filter=*/<room> play the same games again, and LUMORA_MASH_TRACE=1 prints every event
@@ -46,7 +47,8 @@ constexpr long kEventsOffRoom = 60;    // a game that stays this long outside ev
 // left it: the most measured, over some 3,700 games of two seeds, was about 3,000 (the make-up
 // room, whose four categories of shades an aimed child picks from at random).
 constexpr long kAimBound = 8000;
-constexpr long kRandomEventsPerAim = 1000;  // random events between two games that are aimed out
+// Random events between two games that are aimed out: by default every game is.
+constexpr long kRandomEventsPerAim = 1;
 
 long eventsInAll() {
   const char* v = std::getenv("LUMORA_MASH_EVENTS");
