@@ -92,6 +92,18 @@ TEST_F(DressColourTest, EachSwatchTouchedKeepsItsColourForTheDressAndTheCloth) {
   }
 }
 
+// The swatches take a finger from the room's opening, before its first tick: a move lifts one and
+// a press chooses it.
+TEST_F(DressColourTest, ASwatchAnswersBeforeTheRoomsFirstTick) {
+  state().babyDressColor = "normal";
+  enter(kRoom, {});
+  player().moveTo(middleOf("mcOrangeDress"));
+  EXPECT_EQ(frameOf("mcOrangeDress"), 2);
+  touch("mcOrangeDress");
+  EXPECT_EQ(state().babyDressColor, "OrangeDress");
+  EXPECT_EQ(label("zorie"), "ThumbsAnim");
+}
+
 TEST_F(DressColourTest, LeavingASwatchLaysItDownAndTheNextMoveLiftsItsNeighbour) {
   enterFromTheAtelier();
   player().moveTo(kOnTheWall);
