@@ -12,7 +12,8 @@
 namespace lumora::test {
 namespace {
 
-// The bubbles whose pictures a room's code sends to a wish, each with its picture symbol.
+// The bubbles whose pictures a room's code sends to a wish (the salon's to its brushing hint),
+// each with its picture symbol.
 struct BubbleCase {
   const char* bubble;
   const char* picture;
@@ -24,6 +25,7 @@ constexpr BubbleCase kBubbles[] = {
     {"CallWishBubble", "CallWishPicture"},
     {"Zoriehintbubble_stp7_542", "DesignerRoomZorieWish"},
     {"Zoriehintbubble_stp7des_549", "DesignerRoomDesignerWish"},
+    {"SalonBrushBubble", "SalonBrushHint"},
 };
 constexpr const char* kCloud = "WishCloudPop";
 constexpr const char* kTrail = "trail";  // the puffs that lead out of the cloud to the wisher
@@ -83,9 +85,16 @@ TEST_F(WishBubbleArtTest, EveryBubbleRestsWithOneSizeOfCloudAndEachPictureInside
       ASSERT_NE(hint, nullptr);
       for (const DisplayPtr& part : hint->children()) {
         if (part->name() == kTrail || !part->visible()) continue;
-        const Rect p = part->boundsIn(bubble.get());
-        EXPECT_TRUE(within(p, inside)) << "a part " << part->name() << " spans " << spans(p)
-                                       << "; the cloud's inside " << spans(inside);
+        // A moving part (the salon's swinging brush) must stay inside on every one of its frames.
+        auto* moving = dynamic_cast<Clip*>(part.get());
+        const int frames = moving != nullptr ? moving->totalFrames() : 1;
+        for (int f = 1; f <= frames; ++f) {
+          if (moving != nullptr) moving->gotoAndStop(f);
+          const Rect p = part->boundsIn(bubble.get());
+          EXPECT_TRUE(within(p, inside))
+              << "a part " << part->name() << " on its frame " << f << " spans " << spans(p)
+              << "; the cloud's inside " << spans(inside);
+        }
       }
       game().runtime.stage().removeChild(bubble.get());
     }
