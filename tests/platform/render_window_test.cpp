@@ -53,9 +53,8 @@ TEST_F(RenderWindowTest, ThePainterDrawsTheStageAndItsGlowsOntoTheScreen) {
   box.setFilters({glow});
 
   SdlPainter painter(*loop_, library_, fontDir());
-  SDL_SetRenderDrawColor(loop_->sdlRenderer(), 255, 255, 255, 255);
-  SDL_RenderClear(loop_->sdlRenderer());
-  painter.paint(runtime.stage(), Matrix::scaling(2, 2));  // 100 × 60 points on 200 × 120 pixels
+  // 100 × 60 points on 200 × 120 pixels
+  ASSERT_TRUE(painter.paint(runtime.stage(), Matrix::scaling(2, 2), 0xFFFFFF, true));
   const BitmapData shot = screen();
 
   EXPECT_TRUE(near(shot.pixel(100, 60), kBlue)) << hex(shot.pixel(100, 60));
