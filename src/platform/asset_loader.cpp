@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -29,11 +30,21 @@ std::string shown(const fs::path& file, const fs::path& dataDir) {
   return file.lexically_relative(dataDir).generic_string();
 }
 
-std::vector<fs::path> filesWithExtension(const fs::path& folder, const std::string& extension) {
+// Whether `file`, under `folder`, belongs to the part.
+bool inPart(const fs::path& file, const fs::path& folder, const AssetPart& part) {
+  if (part.folder.empty()) return true;
+  const fs::path relative = file.lexically_relative(folder);
+  const bool within = !relative.empty() && *relative.begin() == part.folder;
+  return within == part.within;
+}
+
+std::vector<fs::path> filesWithExtension(const fs::path& folder, const std::string& extension,
+                                         const AssetPart& part) {
   std::vector<fs::path> files;
   if (!fs::is_directory(folder)) return files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == extension)
+    if (entry.is_regular_file() && entry.path().extension() == extension &&
+        inPart(entry.path(), folder, part))
       files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
@@ -226,11 +237,19 @@ void loadSheet(Library& library, const fs::path& atlasFile, const std::string& s
   addSheet(library, std::move(sheet));
 }
 
-void loadTextures(Library& library, const fs::path& dataDir) {
+void loadTextures(Library& library, const fs::path& dataDir, const AssetPart& part) {
+  // A sheet is read without the others (its pages checked, its masks unpacked): all of them side
+  // by side, then added in their order, so that a mistake is the one that reading them one by
+  // one would meet first.
+  const std::vector<fs::path> files = filesWithExtension(dataDir / "textures", ".atlas", part);
+  std::vector<std::future<SheetContents>> read;
+  read.reserve(files.size());
+  for (const auto& file : files)
+    read.push_back(std::async(std::launch::async, readSheet, file, shown(file, dataDir)));
   std::map<std::string, std::string> sheetOf;  // drawing id to the sheet that has it
-  for (const auto& file : filesWithExtension(dataDir / "textures", ".atlas")) {
-    const std::string name = shown(file, dataDir);
-    SheetContents sheet = readSheet(file, name);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string name = shown(files[i], dataDir);
+    SheetContents sheet = read[i].get();
     for (const auto& d : sheet.drawings) {
       if (library.hasDrawing(d->id)) {
         const auto other = sheetOf.find(d->id);
@@ -243,23 +262,32 @@ void loadTextures(Library& library, const fs::path& dataDir) {
   }
 }
 
-void loadManifests(Library& library, const fs::path& dataDir) {
+void loadManifests(Library& library, const fs::path& dataDir, const AssetPart& part) {
   ManifestLoader loader(library);
-  for (const auto& file : filesWithExtension(dataDir / "assets", ".yaml")) {
-    loader.readFile(file.string(), shown(file, dataDir));
-  }
+  std::vector<ManifestLoader::File> files;
+  for (const auto& file : filesWithExtension(dataDir / "assets", ".yaml", part))
+    files.push_back({file.string(), shown(file, dataDir)});
+  loader.readFiles(files);
   loader.finish();
 }
 
-void loadAssets(const fs::path& dataDir, Library& library) {
+void loadAssets(const fs::path& dataDir, Library& library, const AssetPart& part) {
   if (!fs::is_directory(dataDir)) throw AssetError(dataDir.string() + ": no data folder");
-  loadTextures(library, dataDir);
-  loadManifests(library, dataDir);
+  loadTextures(library, dataDir, part);
+  loadManifests(library, dataDir, part);
 }
 
-Library loadAssets(const fs::path& dataDir) {
+Library loadAssets(const fs::path& dataDir, const AssetPart& part) {
   Library library;
-  loadAssets(dataDir, library);
+  loadAssets(dataDir, library, part);
+  return library;
+}
+
+Library loadAssetsAfter(const fs::path& dataDir, const std::vector<AtlasPage>& firstPages,
+                        const AssetPart& part) {
+  Library library;
+  for (const AtlasPage& page : firstPages) library.addPage(page);
+  loadAssets(dataDir, library, part);
   return library;
 }
 
