@@ -1,8 +1,10 @@
 #include "drawn_items.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "display/leaves.h"
@@ -42,12 +44,15 @@ enum class Kind : std::uint64_t { Drawing = 1, Text, Bitmap, Group };
 }  // namespace
 
 void DrawnItems::collect(const DisplayObject& root, const Matrix& m, double pixelsPerPointX,
-                         double pixelsPerPointY) {
+                         double pixelsPerPointY, const PixelBox& screen) {
+  screen_ = screen;
   items_.clear();
+  covers_.clear();
   open_.clear();
   pixelsPerPointX_ = pixelsPerPointX;
   pixelsPerPointY_ = pixelsPerPointY;
   renderContent(root, m, *this);
+  dropHidden();
 }
 
 void DrawnItems::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) {
@@ -71,8 +76,58 @@ void DrawnItems::drawBitmap(const BitmapData& b, const Matrix& m, double alpha) 
   if (alpha <= 0) return;
   // A version is never given twice, whichever bitmap has it.
   const std::uint64_t key = mix(static_cast<std::uint64_t>(Kind::Bitmap), b.version());
-  add(mix(key, m, alpha),
-      m.apply(Rect{0, 0, static_cast<double>(b.width()), static_cast<double>(b.height())}));
+  const Rect box =
+      m.apply(Rect{0, 0, static_cast<double>(b.width()), static_cast<double>(b.height())});
+  add(mix(key, m, alpha), box);
+  // Upright, unfaded and opaque, outside any group: it hides what lies wholly within it, but for
+  // the pixel at its edge that sampling blends.
+  if (open_.empty() && alpha >= 1 && m.b == 0 && m.c == 0 && opaque(b)) {
+    covers_.push_back(
+        {items_.size() - 1,
+         {static_cast<int>(std::ceil(box.x)) + 1, static_cast<int>(std::ceil(box.y)) + 1,
+          static_cast<int>(std::floor(box.x + box.width)) - 1,
+          static_cast<int>(std::floor(box.y + box.height)) - 1},
+         &b});
+  }
+}
+
+bool DrawnItems::opaque(const BitmapData& b) {
+  if (b.version() == opaqueVersion_) return true;
+  if (b.version() == seeThroughVersion_) return false;
+  const bool all = std::all_of(b.pixels().begin(), b.pixels().end(),
+                               [](std::uint32_t argb) { return (argb >> 24U) == 0xFFU; });
+  (all ? opaqueVersion_ : seeThroughVersion_) = b.version();
+  return all;
+}
+
+const BitmapData* DrawnItems::topCover(PixelBox& box) const {
+  if (covers_.empty()) return nullptr;
+  box = covers_.back().box;
+  return covers_.back().bitmap;
+}
+
+// Drops each item whose box, on the screen, lies within the cover of a bitmap drawn after it.
+void DrawnItems::dropHidden() {
+  if (covers_.empty()) return;
+  for (Cover& c : covers_) {
+    // Its sides at or beyond the screen's edge reach as far as anything could be drawn.
+    const PixelBox edge = screen_;
+    if (c.box.left <= edge.left + 1) c.box.left = std::numeric_limits<int>::min();
+    if (c.box.top <= edge.top + 1) c.box.top = std::numeric_limits<int>::min();
+    if (c.box.right >= edge.right - 1) c.box.right = std::numeric_limits<int>::max();
+    if (c.box.bottom >= edge.bottom - 1) c.box.bottom = std::numeric_limits<int>::max();
+  }
+  std::vector<DrawnItem> shown;
+  shown.reserve(items_.size());
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const PixelBox& box = items_[i].box;
+    const bool hidden = std::any_of(covers_.begin(), covers_.end(), [&](const Cover& c) {
+      return c.item > i && box.left >= c.box.left && box.top >= c.box.top &&
+             box.right <= c.box.right && box.bottom <= c.box.bottom;
+    });
+    if (!hidden) shown.push_back(items_[i]);
+  }
+  items_.swap(shown);
 }
 
 void DrawnItems::beginFiltered(const std::vector<GlowFilter>& filters, const Rect& /*bounds*/) {

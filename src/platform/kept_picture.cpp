@@ -24,9 +24,8 @@ bool KeptPicture::paint(SdlCanvas& canvas, const DisplayObject& root, const Matr
   int height = 0;
   SDL_GetRendererOutputSize(&renderer, &width, &height);
   const bool fresh = ensureSize(renderer, width, height);
-  after_.collect(root, view, std::hypot(view.a, view.b), std::hypot(view.c, view.d));
-
   const PixelBox screen{0, 0, width, height};
+  after_.collect(root, view, std::hypot(view.a, view.b), std::hypot(view.c, view.d), screen);
   std::vector<PixelBox> boxes{screen};
   if (!whole && !fresh && !alwaysWhole_ && background == background_) {
     if (auto areas = damage_.damage(before_.items(), after_.items(), screen)) {
@@ -51,7 +50,12 @@ bool KeptPicture::paint(SdlCanvas& canvas, const DisplayObject& root, const Matr
   SDL_Texture* screenTarget = SDL_GetRenderTarget(&renderer);
   if (!onScreen_) SDL_SetRenderTarget(&renderer, picture_.get());
   try {
-    canvas.renderAreas(root, view, areas, opaque(background));
+    PixelBox hidden;
+    const BitmapData* cover = before_.topCover(hidden);
+    const PixelBox covered = hidden.clipped(screen);
+    canvas.renderAreas(root, view, areas, opaque(background), cover,
+                       SDL_Rect{covered.left, covered.top, covered.right - covered.left,
+                                covered.bottom - covered.top});
   } catch (...) {
     SDL_SetRenderTarget(&renderer, screenTarget);
     width_ = 0;  // what the picture holds is unknown: the next one is drawn whole

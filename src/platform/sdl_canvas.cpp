@@ -113,13 +113,14 @@ void SdlCanvas::preload() { text_.preload(); }
 void SdlCanvas::render(const DisplayObject& root, const Matrix& view, const Matrix& matrix) {
   beginFrame(view);
   const SDL_Rect whole{0, 0, outWidth_, outHeight_};
-  drawAreas(root, view * matrix, std::span(&whole, 1), nullptr);
+  drawAreas(root, view * matrix, std::span(&whole, 1), nullptr, Cover{});
 }
 
 void SdlCanvas::renderAreas(const DisplayObject& root, const Matrix& view,
-                            std::span<const SDL_Rect> areas, SDL_Color under) {
+                            std::span<const SDL_Rect> areas, SDL_Color under,
+                            const BitmapData* cover, const SDL_Rect& covered) {
   beginFrame(view);
-  drawAreas(root, view, areas, &under);
+  drawAreas(root, view, areas, &under, Cover{cover, covered});
 }
 
 void SdlCanvas::beginFrame(const Matrix& view) {
@@ -144,7 +145,8 @@ void SdlCanvas::beginFrame(const Matrix& view) {
 // Each area in turn, cut to it; with `under`, each is filled with that colour first. An area that
 // is the whole target is drawn uncut.
 void SdlCanvas::drawAreas(const DisplayObject& root, const Matrix& m,
-                          std::span<const SDL_Rect> areas, const SDL_Color* under) {
+                          std::span<const SDL_Rect> areas, const SDL_Color* under,
+                          const Cover& cover) {
   try {
     loadPagesOf(root, m);
     for (const SDL_Rect& area : areas) {
@@ -157,6 +159,12 @@ void SdlCanvas::drawAreas(const DisplayObject& root, const Matrix& m,
         SDL_SetRenderDrawColor(&renderer_, under->r, under->g, under->b, under->a);
         SDL_RenderFillRect(&renderer_, &area);
       }
+      SDL_Rect inside{};
+      hiddenUntil_ = cover.bitmap != nullptr &&
+                             SDL_IntersectRect(&area, &cover.covered, &inside) == SDL_TRUE &&
+                             SDL_RectEquals(&inside, &area) == SDL_TRUE
+                         ? cover.bitmap
+                         : nullptr;
       renderContent(root, m, *this);
       flush();
       if (open_ != 0) break;
@@ -179,6 +187,7 @@ void SdlCanvas::finishFrame() {
   if (area_ != nullptr) SDL_RenderSetClipRect(&renderer_, nullptr);
   area_ = nullptr;
   skipped_ = 0;
+  hiddenUntil_ = nullptr;
   batchTexture_ = nullptr;
   open_ = 0;
   tracked_ = -1;
@@ -266,7 +275,7 @@ void SdlCanvas::flush() {
 // --- what is drawn ---
 
 void SdlCanvas::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) {
-  if (skipped_ > 0 || !drawsFromPage(d, alpha)) return;
+  if (skipped_ > 0 || hiddenUntil_ != nullptr || !drawsFromPage(d, alpha)) return;
   SDL_Texture& t = page(d.page);
   // A page's pixels are the library's: its index names them, whether or not it was let go since.
   if (recording_ >= 0) note(static_cast<std::uint64_t>(d.page));
@@ -286,7 +295,8 @@ void SdlCanvas::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) 
 }
 
 void SdlCanvas::drawBitmap(const BitmapData& b, const Matrix& m, double alpha) {
-  if (skipped_ > 0 || alpha <= 0) return;
+  if (hiddenUntil_ == &b) hiddenUntil_ = nullptr;  // the cover itself, and all after it
+  if (skipped_ > 0 || hiddenUntil_ != nullptr || alpha <= 0) return;
   SDL_Texture& t = bitmapTexture(b);
   if (recording_ >= 0) note(b.version());  // versions are never used twice
   const Quad q{0,
@@ -303,7 +313,9 @@ void SdlCanvas::drawBitmap(const BitmapData& b, const Matrix& m, double alpha) {
 
 void SdlCanvas::drawText(const TextField& t, const Matrix& m, double alpha) {
   const TextStyle& style = t.style();
-  if (skipped_ > 0 || style.text.empty() || alpha <= 0 || style.size <= 0) return;
+  if (skipped_ > 0 || hiddenUntil_ != nullptr || style.text.empty() || alpha <= 0 ||
+      style.size <= 0)
+    return;
   // The size the letters show at down the field, so that they are drawn 1:1 and stay crisp.
   const double shown = style.size * std::hypot(m.c, m.d);
   const int pixels = std::clamp(static_cast<int>(std::lround(shown)), 1, kMaxTextPixels);
@@ -521,7 +533,8 @@ void SdlCanvas::setTarget(SDL_Texture* target) {
 }
 
 void SdlCanvas::beginFiltered(const std::vector<GlowFilter>& filters, const Rect& stageBounds) {
-  if (skipped_ > 0 || (tracked_ < 0 && area_ != nullptr && reachesNoArea(filters, stageBounds))) {
+  if (skipped_ > 0 || hiddenUntil_ != nullptr ||
+      (tracked_ < 0 && area_ != nullptr && reachesNoArea(filters, stageBounds))) {
     ++skipped_;
     return;
   }

@@ -99,22 +99,32 @@ TEST_F(RenderAreasTest, EveryChangeDrawnInAreasShowsWhatTheWholeShows) {
       {"the veil over all", [&] { veil.setVisible(true); }},
       {"the hand over the veil", [&] { stage.setChildIndex(&hand, stage.numChildren() - 1); }},
       {"the hand moves on the veil", [&] { hand.setPosition(200, 100); }},
+      // The pause screen's still picture: opaque, over a level that plays on beneath it.
+      {"a still picture over all",
+       [&] {
+         stage.addChildAt(std::make_shared<Bitmap>(std::make_shared<BitmapData>(800, 480, kGreen)),
+                          stage.numChildren() - 1);
+       }},
+      {"what lies beneath moves", [&] { glowing.setX(420), text.setText("three"); }},
+      {"the hand moves on the still picture", [&] { hand.setPosition(250, 120); }},
   };
   for (const auto& [what, change] : changes) {
     change();
     drawAndCompare(stage, painter, what);
   }
   const KeptPicture::Stats after = painter.kept().stats();
-  // The veil covers the screen: it is drawn whole; every other change is drawn as areas.
-  EXPECT_EQ(after.whole, first.whole + 1);
-  EXPECT_EQ(after.partial, std::size(changes) - 1);
+  // The veil and the still picture cover the screen: each is drawn whole; what moves beneath the
+  // still picture shows nowhere, so draws nothing; every other change is drawn as areas.
+  EXPECT_EQ(after.whole, first.whole + 2);
+  EXPECT_EQ(after.unchanged, 1U);
+  EXPECT_EQ(after.partial, std::size(changes) - 3);
 
   // Nothing changed: nothing drawn, nothing presented.
   const auto presented = loop_->pictures();
   stage.markDirty();
   EXPECT_TRUE(loop_->drawIfDirty());
   EXPECT_EQ(loop_->pictures(), presented);
-  EXPECT_EQ(painter.kept().stats().unchanged, 1U);
+  EXPECT_EQ(painter.kept().stats().unchanged, 2U);
 
   // A window exposed again is drawn whole.
   SDL_Event exposed{};
