@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "display/stage.h"
 #include "platform/driver_hold.h"
@@ -18,6 +20,9 @@ namespace lumora {
 namespace {
 
 constexpr const char* kTitle = "Lumora";
+// Set, the loop says on standard error when it has presented the first picture of a stage (for
+// the benchmark, which times a start with it).
+constexpr const char* kSayFirstPicture = "LUMORA_SAY_FIRST_PICTURE";
 
 // Each input reaches the game once: no mouse events made up from touches, nor touches from the
 // mouse. Events that still come (pushed, or from a system that ignores the hints) are filtered by
@@ -104,7 +109,9 @@ std::unique_ptr<AppLoop> AppLoop::open(const WindowOptions& options, std::string
 }
 
 AppLoop::AppLoop(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer) {}
+    : window_(window),
+      renderer_(renderer),
+      sayFirstPicture_(std::getenv(kSayFirstPicture) != nullptr) {}
 
 AppLoop::~AppLoop() {
   cursor_.close();  // before the video subsystem, which would free the shapes itself
@@ -213,6 +220,14 @@ void AppLoop::draw() {
                        static_cast<double>(screen.height)};
     const bool changed = painter_->paint(*stage_, fit.toScreen(), clearColor_, whole);
     if (!changed) return;  // the screen still shows the last picture
+    if (sayFirstPicture_) {
+      SDL_RenderPresent(renderer_);
+      ++pictures_;
+      std::fputs("lumora: first picture\n", stderr);
+      std::fflush(stderr);
+      sayFirstPicture_ = false;
+      return;
+    }
   } else {
     SDL_SetRenderDrawColor(renderer_, channel(clearColor_, 16), channel(clearColor_, 8),
                            channel(clearColor_, 0), SDL_ALPHA_OPAQUE);

@@ -70,6 +70,7 @@ class AppLoop {
   void setPainter(StagePainter* painter) { painter_ = painter; }
   // The colour under everything, 0xRRGGBB.
   void setClearColor(std::uint32_t rgb) { clearColor_ = rgb; }
+  [[nodiscard]] std::uint32_t clearColor() const { return clearColor_; }
 
   // The stage that gets the ticks, the input and the pictures; null detaches it.
   void attach(Stage* stage);
@@ -129,6 +130,7 @@ class AppLoop {
   double steppedSeconds_ = 0;  // all that step() was given
   TickClock::Nanos steppedNanos_{0};
   bool screenKeepsPicture_ = false;
+  bool sayFirstPicture_;
   bool whole_ = true;  // the next picture must be drawn whole
   std::uint64_t pictures_ = 0;
   std::uint64_t ticks_ = 0;
