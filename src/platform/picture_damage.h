@@ -47,7 +47,7 @@ struct DrawnItem {
 class PictureDamage {
  public:
   static constexpr int kMostEdits = 160;
-  static constexpr std::size_t kMostAreas = 4;
+  static constexpr std::size_t kMostAreas = 8;
   static constexpr double kMostShare = 0.6;
 
   // The boxes (within `screen`) to draw again so that a target that shows `before` shows `after`.
