@@ -68,7 +68,8 @@ bool PictureDamage::edit(std::span<const DrawnItem> a, std::span<const DrawnItem
     trace_.push_back(reach);
     for (int k = -d; k <= d; k += 2) {
       const auto at = [&](int diagonal) -> int& {
-        return reach[static_cast<std::size_t>(diagonal + offset)];
+        const int index = diagonal + offset;
+        return reach[static_cast<std::size_t>(index)];
       };
       int x = (k == -d || (k != d && at(k - 1) < at(k + 1))) ? at(k + 1) : at(k - 1) + 1;
       int y = x - k;
@@ -95,7 +96,8 @@ void PictureDamage::backtrack(std::span<const DrawnItem> a, std::span<const Draw
   for (int d = edits; d > 0; --d) {
     const std::vector<int>& reach = trace_[static_cast<std::size_t>(d)];
     const auto at = [&](int diagonal) {
-      return reach[static_cast<std::size_t>(diagonal + offset)];
+      const int index = diagonal + offset;
+      return reach[static_cast<std::size_t>(index)];
     };
     const int k = x - y;
     const bool down = k == -d || (k != d && at(k - 1) < at(k + 1));

@@ -46,6 +46,7 @@ double timeOneStart(const std::filesystem::path& game, std::vector<std::string>&
   posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   std::string path = game.string();
@@ -84,6 +85,7 @@ std::vector<double> timeFirstPictures(int starts) {
   const std::filesystem::path game = executable();
   std::vector<std::string> env = startEnvironment();
   std::vector<double> ms;
+  ms.reserve(static_cast<std::size_t>(starts));
   for (int i = 0; i < starts; ++i) ms.push_back(timeOneStart(game, env));
   return ms;
 }

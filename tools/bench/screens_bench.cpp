@@ -12,7 +12,6 @@ namespace {
 constexpr double kSettleSeconds = 1;
 constexpr double kMeasureSeconds = 4;
 constexpr double kMicro = 1e-6;
-constexpr int kLoadLimit = 5;  // ticks from the start tap to the game's root
 
 double cpuSeconds() {
   rusage u{};
