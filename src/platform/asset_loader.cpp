@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <future>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -238,18 +237,10 @@ void loadSheet(Library& library, const fs::path& atlasFile, const std::string& s
 }
 
 void loadTextures(Library& library, const fs::path& dataDir, const AssetPart& part) {
-  // A sheet is read without the others (its pages checked, its masks unpacked): all of them side
-  // by side, then added in their order, so that a mistake is the one that reading them one by
-  // one would meet first.
-  const std::vector<fs::path> files = filesWithExtension(dataDir / "textures", ".atlas", part);
-  std::vector<std::future<SheetContents>> read;
-  read.reserve(files.size());
-  for (const auto& file : files)
-    read.push_back(std::async(std::launch::async, readSheet, file, shown(file, dataDir)));
   std::map<std::string, std::string> sheetOf;  // drawing id to the sheet that has it
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    const std::string name = shown(files[i], dataDir);
-    SheetContents sheet = read[i].get();
+  for (const auto& file : filesWithExtension(dataDir / "textures", ".atlas", part)) {
+    const std::string name = shown(file, dataDir);
+    SheetContents sheet = readSheet(file, name);
     for (const auto& d : sheet.drawings) {
       if (library.hasDrawing(d->id)) {
         const auto other = sheetOf.find(d->id);
@@ -264,10 +255,9 @@ void loadTextures(Library& library, const fs::path& dataDir, const AssetPart& pa
 
 void loadManifests(Library& library, const fs::path& dataDir, const AssetPart& part) {
   ManifestLoader loader(library);
-  std::vector<ManifestLoader::File> files;
-  for (const auto& file : filesWithExtension(dataDir / "assets", ".yaml", part))
-    files.push_back({file.string(), shown(file, dataDir)});
-  loader.readFiles(files);
+  for (const auto& file : filesWithExtension(dataDir / "assets", ".yaml", part)) {
+    loader.readFile(file.string(), shown(file, dataDir));
+  }
   loader.finish();
 }
 

@@ -25,8 +25,7 @@ struct AssetPart {
 };
 
 // The whole folder (or a part) into `library`; throws AssetError. A failed load may leave the
-// drawings of the sheets read before the failure in the library, but no symbol. Sheets are read
-// and manifests parsed side by side, but what fails is what one after the other would meet first.
+// drawings of the sheets read before the failure in the library, but no symbol.
 void loadAssets(const std::filesystem::path& dataDir, Library& library, const AssetPart& part = {});
 // The same into a new library.
 [[nodiscard]] Library loadAssets(const std::filesystem::path& dataDir, const AssetPart& part = {});

@@ -27,7 +27,7 @@ bool KeptPicture::paint(SdlCanvas& canvas, const DisplayObject& root, const Matr
   const PixelBox screen{0, 0, width, height};
   after_.collect(root, view, std::hypot(view.a, view.b), std::hypot(view.c, view.d), screen);
   std::vector<PixelBox> boxes{screen};
-  if (!whole && !fresh && !alwaysWhole_ && background == background_) {
+  if (!whole && !fresh && background == background_) {
     if (auto areas = damage_.damage(before_.items(), after_.items(), screen)) {
       boxes = std::move(*areas);
     }

@@ -43,8 +43,6 @@ class KeptPicture {
   bool paint(SdlCanvas& canvas, const DisplayObject& root, const Matrix& view,
              std::uint32_t background, bool whole);
   [[nodiscard]] const Stats& stats() const { return stats_; }
-  // When set, every picture is drawn whole, as if nothing were kept (for comparing the two).
-  void setAlwaysWhole(bool always) { alwaysWhole_ = always; }
 
  private:
   bool ensureTexture(SDL_Renderer& renderer, int width, int height);
@@ -58,7 +56,6 @@ class KeptPicture {
   DrawnItems before_;
   DrawnItems after_;
   PictureDamage damage_;
-  bool alwaysWhole_ = false;
   Stats stats_;
 };
 

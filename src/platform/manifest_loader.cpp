@@ -2,8 +2,6 @@
 
 #include <fstream>
 #include <functional>
-#include <future>
-#include <optional>
 #include <set>
 #include <sstream>
 
@@ -101,59 +99,19 @@ ManifestLoader::ManifestLoader(Library& library)
 
 ManifestLoader::~ManifestLoader() = default;
 
-// A manifest's text parsed, or the syntax error met, to be reported in the manifests' order.
-struct manifest::Parsed {
-  YAML::Node root;
-  std::optional<YAML::Exception> error;
-};
-
-namespace {
-
-using manifest::Parsed;
-
-std::string readManifest(const std::string& path, const std::string& shownName) {
+void ManifestLoader::readFile(const std::string& path, const std::string& shownName) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw AssetError(shownName + ": cannot read the manifest");
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) throw AssetError(shownName + ": cannot read the manifest");
-  return text.str();
-}
-
-Parsed parse(const std::string& yaml) {
-  try {
-    return {YAML::Load(yaml), std::nullopt};
-  } catch (const YAML::Exception& e) {
-    return {YAML::Node{}, e};
-  }
-}
-
-}  // namespace
-
-void ManifestLoader::readFile(const std::string& path, const std::string& shownName) {
-  readText(readManifest(path, shownName), shownName);
+  readText(text.str(), shownName);
 }
 
 void ManifestLoader::readText(const std::string& yaml, const std::string& shownName) {
-  read(parse(yaml), shownName);
-}
-
-void ManifestLoader::readFiles(const std::vector<File>& files) {
-  // Parsing is most of a manifest's reading, and needs nothing of the others.
-  std::vector<std::future<Parsed>> parsed;
-  parsed.reserve(files.size());
-  for (const File& f : files) {
-    parsed.push_back(
-        std::async(std::launch::async, [f] { return parse(readManifest(f.path, f.shownName)); }));
-  }
-  for (std::size_t i = 0; i < files.size(); ++i) read(parsed[i].get(), files[i].shownName);
-}
-
-void ManifestLoader::read(const Parsed& parsed, const std::string& shownName) {
   const Where where{shownName, {}, 0};
   try {
-    if (parsed.error) throw *parsed.error;
-    readRoot(parsed.root, where, *collected_);
+    readRoot(YAML::Load(yaml), where, *collected_);
   } catch (const YAML::Exception& e) {
     // A syntax error, or a value of a shape that no check before it expected.
     Where at = where;

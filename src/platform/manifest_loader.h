@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace lumora {
 
@@ -17,8 +16,7 @@ class Library;
 
 namespace manifest {
 struct Collected;
-struct Parsed;
-}  // namespace manifest
+}
 
 class ManifestLoader {
  public:
@@ -30,19 +28,11 @@ class ManifestLoader {
 
   // Reads one manifest; `shownName` names it in messages (such as its path in the data folder).
   void readFile(const std::string& path, const std::string& shownName);
-  // Reads several, as readFile one after the other would, but parses them side by side.
-  struct File {
-    std::string path;
-    std::string shownName;
-  };
-  void readFiles(const std::vector<File>& files);
   void readText(const std::string& yaml, const std::string& shownName);
   // Resolves every name, turns poses into symbols and adds all symbols to the library.
   void finish();
 
  private:
-  void read(const manifest::Parsed& parsed, const std::string& shownName);
-
   Library& library_;
   std::unique_ptr<manifest::Collected> collected_;
 };
