@@ -18,6 +18,7 @@
 #include "platform/app_loop.h"
 #include "platform/asset_loader.h"
 #include "platform/data_paths.h"
+#include "platform/memory_return.h"
 #include "platform/module_library.h"
 #include "platform/openal_audio.h"
 #include "platform/options.h"
@@ -65,8 +66,11 @@ int play(const lumora::WindowOptions& window) {
   lumora::LaterData modules(
       library,
       [&paths, pages = library.pages()] {
-        return lumora::loadAssetsAfter(paths.dataDir, pages,
-                                       lumora::AssetPart{kFrameFolder, false});
+        lumora::Library rest =
+            lumora::loadAssetsAfter(paths.dataDir, pages, lumora::AssetPart{kFrameFolder, false});
+        // What parsing left free in this thread's heap goes back, not to stay with the process.
+        lumora::returnFreedMemory();
+        return rest;
       },
       folderModules);
   lumora::MainClass::registerClasses(
