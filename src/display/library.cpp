@@ -1,5 +1,6 @@
 #include "library.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace lumora {
@@ -19,6 +20,24 @@ void Library::addSymbol(std::shared_ptr<SymbolDef> s) {
 int Library::addPage(AtlasPage page) {
   pages_.push_back(std::move(page));
   return static_cast<int>(pages_.size()) - 1;
+}
+
+void Library::absorb(Library&& other) {
+  if (other.pages_.size() < pages_.size())
+    throw std::logic_error("a library absorbed does not number its pages after this one's");
+  for (const auto& [id, d] : other.drawings_) {
+    if (hasDrawing(id)) throw std::logic_error("drawing " + id + " twice");
+  }
+  for (const auto& [name, s] : other.symbols_) {
+    if (hasSymbol(name)) throw std::logic_error("symbol " + name + " twice");
+  }
+  drawings_.merge(other.drawings_);
+  symbols_.merge(other.symbols_);
+  pages_.insert(
+      pages_.end(),
+      std::make_move_iterator(other.pages_.begin() + static_cast<std::ptrdiff_t>(pages_.size())),
+      std::make_move_iterator(other.pages_.end()));
+  other = Library{};
 }
 
 bool Library::hasDrawing(const std::string& id) const { return drawings_.count(id) != 0; }

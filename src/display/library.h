@@ -32,6 +32,10 @@ class Library {
   void addDrawing(std::shared_ptr<DrawingDef> d);
   void addSymbol(std::shared_ptr<SymbolDef> s);
   int addPage(AtlasPage page);
+  // Takes over the drawings, symbols and pages of `other`, whose first pages are this library's
+  // own (the same, in the same order: it numbered its pages after them). Throws std::logic_error
+  // naming a drawing or symbol that both hold, before anything is taken.
+  void absorb(Library&& other);
 
   [[nodiscard]] bool hasDrawing(const std::string& id) const;
   [[nodiscard]] bool hasSymbol(const std::string& name) const;

@@ -5,6 +5,7 @@
 // non-zero exit.
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -12,10 +13,12 @@
 #include "display/library.h"
 #include "display/runtime.h"
 #include "frame/analytics.h"
+#include "frame/later_data.h"
 #include "frame/main_class.h"
 #include "platform/app_loop.h"
 #include "platform/asset_loader.h"
 #include "platform/data_paths.h"
+#include "platform/memory_return.h"
 #include "platform/module_library.h"
 #include "platform/openal_audio.h"
 #include "platform/options.h"
@@ -27,6 +30,8 @@ namespace {
 
 constexpr const char* kProgram = "lumora";
 constexpr int kFailure = 1;
+// The start screen's own folder of the data (textures/ and assets/).
+constexpr const char* kFrameFolder = "frame";
 
 int fail(const std::string& line) {
   std::cerr << kProgram << ": " << line << '\n';
@@ -40,10 +45,16 @@ int play(const lumora::WindowOptions& window) {
   if (!binDir) return fail(error);
   const lumora::DataPaths paths = lumora::dataPathsFor(*binDir);
 
-  // The window first: it shows a clean screen at once, while the data loads.
+  // The start screen's data loads while the window opens (its graphics driver takes a while to
+  // start), and the window shows a clean screen at once; the rest loads while the start screen
+  // plays (see LaterData).
+  auto frameData = std::async(std::launch::async, [&paths] {
+    return lumora::loadAssets(paths.dataDir, lumora::AssetPart{kFrameFolder});
+  });
   auto loop = lumora::AppLoop::open(window, error);
   if (!loop) return fail(error);
-  lumora::Library library = lumora::loadAssets(paths.dataDir);
+  lumora::Library library = frameData.get();
+
   lumora::SdlPainter painter(*loop, library, (paths.dataDir / "fonts").string());
   painter.preload();
   loop->setPainter(&painter);
@@ -51,7 +62,17 @@ int play(const lumora::WindowOptions& window) {
   auto audio = lumora::OpenAlAudio::open(paths.dataDir / "sound");
   lumora::SdlRenderer bitmaps(painter.canvas());
   lumora::SdlDevice device(*loop, *audio, &bitmaps);
-  lumora::FolderModuleLoader modules(paths.binDir);
+  lumora::FolderModuleLoader folderModules(paths.binDir);
+  lumora::LaterData modules(
+      library,
+      [&paths, pages = library.pages()] {
+        lumora::Library rest =
+            lumora::loadAssetsAfter(paths.dataDir, pages, lumora::AssetPart{kFrameFolder, false});
+        // What parsing left free in this thread's heap goes back, not to stay with the process.
+        lumora::returnFreedMemory();
+        return rest;
+      },
+      folderModules);
   lumora::MainClass::registerClasses(
       library, modules, lumora::Analytics(LUMORA_PROPERTY_ID, std::cout), LUMORA_PLATFORM);
 
@@ -59,6 +80,7 @@ int play(const lumora::WindowOptions& window) {
   auto frame = runtime.makeAs<lumora::MainClass>("MainClass");
   runtime.stage().addChild(frame);
   frame->attach();
+  modules.watch(runtime.stage());
   loop->attach(&runtime.stage());
   const int status = loop->run();
   loop->attach(nullptr);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "display/stage.h"
 #include "platform/driver_hold.h"
@@ -18,6 +20,9 @@ namespace lumora {
 namespace {
 
 constexpr const char* kTitle = "Lumora";
+// Set, the loop says on standard error when it has presented the first picture of a stage (for
+// the benchmark, which times a start with it).
+constexpr const char* kSayFirstPicture = "LUMORA_SAY_FIRST_PICTURE";
 
 // Each input reaches the game once: no mouse events made up from touches, nor touches from the
 // mouse. Events that still come (pushed, or from a system that ignores the hints) are filtered by
@@ -99,12 +104,14 @@ std::unique_ptr<AppLoop> AppLoop::open(const WindowOptions& options, std::string
   std::unique_ptr<AppLoop> loop(new AppLoop(window, renderer));
   loop->readDisplayRate();
   // The window shows a clean screen from the start, not whatever its memory held.
-  loop->draw();
+  loop->showFirstPicture();
   return loop;
 }
 
 AppLoop::AppLoop(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer) {}
+    : window_(window),
+      renderer_(renderer),
+      sayFirstPicture_(std::getenv(kSayFirstPicture) != nullptr) {}
 
 AppLoop::~AppLoop() {
   cursor_.close();  // before the video subsystem, which would free the shapes itself
@@ -124,7 +131,7 @@ std::string AppLoop::rendererName() const {
 void AppLoop::attach(Stage* stage) {
   stage_ = stage;
   router_.attach(stage);
-  if (stage_ != nullptr) stage_->markDirty();
+  redrawWhole();
 }
 
 void AppLoop::requestExit(int status) {
@@ -205,17 +212,51 @@ void AppLoop::readDisplayRate() {
 void AppLoop::draw() {
   // Cleared first: a change made while drawing (none should be) asks for the next picture.
   if (stage_ != nullptr) stage_->clearDirty();
-  SDL_SetRenderDrawColor(renderer_, channel(clearColor_, 16), channel(clearColor_, 8),
-                         channel(clearColor_, 0), SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_);
+  const bool whole = whole_;
+  whole_ = false;
   if (stage_ != nullptr && painter_ != nullptr) {
     const ScreenSize screen = drawableSize();
     const ExactFit fit{stage_->visibleRect(), static_cast<double>(screen.width),
                        static_cast<double>(screen.height)};
-    painter_->paint(*stage_, fit.toScreen());
+    const bool changed = painter_->paint(*stage_, fit.toScreen(), clearColor_, whole);
+    if (!changed) return;  // the screen still shows the last picture
+    if (sayFirstPicture_) {
+      SDL_RenderPresent(renderer_);
+      ++pictures_;
+      std::fputs("lumora: first picture\n", stderr);
+      std::fflush(stderr);
+      sayFirstPicture_ = false;
+      return;
+    }
+  } else {
+    SDL_SetRenderDrawColor(renderer_, channel(clearColor_, 16), channel(clearColor_, 8),
+                           channel(clearColor_, 0), SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_);
   }
   SDL_RenderPresent(renderer_);
   ++pictures_;
+}
+
+// What the screen showed is gone: the next picture is drawn whole.
+void AppLoop::redrawWhole() {
+  whole_ = true;
+  if (stage_ != nullptr) stage_->markDirty();
+}
+
+// The window's first picture, clean, and a look at the back buffer after it: where it still holds
+// that picture's colour, it keeps its picture. The colour is black but for one step of blue, which
+// a buffer that was never drawn in does not hold.
+void AppLoop::showFirstPicture() {
+  constexpr Uint8 kProbeBlue = 1;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, kProbeBlue, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+  SDL_RenderPresent(renderer_);
+  ++pictures_;
+  std::uint32_t pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
+  screenKeepsPicture_ = SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel,
+                                             sizeof pixel) == 0 &&
+                        (pixel & 0xFFFFFFU) == kProbeBlue;
 }
 
 ScreenSize AppLoop::drawableSize() const {
@@ -254,7 +295,7 @@ void AppLoop::handle(const SDL_Event& event) {
       return;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      if (stage_ != nullptr) stage_->markDirty();
+      redrawWhole();
       return;
     case SDL_DISPLAYEVENT:
       if (event.display.event == SDL_DISPLAYEVENT_ORIENTATION) {
@@ -340,7 +381,7 @@ void AppLoop::handleWindow(const SDL_WindowEvent& event) {
       return;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      if (stage_ != nullptr) stage_->markDirty();
+      redrawWhole();
       return;
     default:
       return;
@@ -352,7 +393,7 @@ void AppLoop::presence(AppPresence::Signal signal) {
   const AppPresence::Change change = presence_.apply(signal);
   if (stage_ == nullptr) return;
   // What a hidden window showed may be gone.
-  if (presence_.shown() && !wasShown) stage_->markDirty();
+  if (presence_.shown() && !wasShown) redrawWhole();
   if (change == AppPresence::Change::Deactivated) {
     // The finger's lift may never be reported; it must not hold the pointer for the next one.
     router_.forgetPress();

@@ -14,6 +14,10 @@
 // - A picture is drawn only when the stage changed since the last one, and never while the
 //   window is minimised, hidden or in the background; pictures come at most at the display's
 //   rate (see PicturePacer). With nothing to draw the loop sleeps until the next event or tick.
+//   The painter draws only what changed on the screen, and the whole after anything that may
+//   have lost the screen's picture: the first picture of a stage, a resize, an expose, the
+//   window shown again, render targets reset. A picture in which nothing drawn changed is not
+//   presented.
 // - The window is on a real display: where SDL finds none and would fall back to its offscreen or
 //   dummy driver, open() fails instead, unless that driver was asked for by name (tests, scripted
 //   runs: SDL_VIDEODRIVER=offscreen).
@@ -48,7 +52,8 @@ class StagePainter;
 
 class AppLoop {
  public:
-  // Opens the window and its renderer and shows a first, empty picture at once. Null, with one
+  // Opens the window and its renderer and shows a first, empty picture at once (nearly black).
+  // Null, with one
   // line naming the reason (no program name), when there is no display or no way to draw on it.
   static std::unique_ptr<AppLoop> open(const WindowOptions& options, std::string& error);
   AppLoop(const AppLoop&) = delete;
@@ -65,6 +70,7 @@ class AppLoop {
   void setPainter(StagePainter* painter) { painter_ = painter; }
   // The colour under everything, 0xRRGGBB.
   void setClearColor(std::uint32_t rgb) { clearColor_ = rgb; }
+  [[nodiscard]] std::uint32_t clearColor() const { return clearColor_; }
 
   // The stage that gets the ticks, the input and the pictures; null detaches it.
   void attach(Stage* stage);
@@ -85,9 +91,12 @@ class AppLoop {
   [[nodiscard]] PointerCursor& cursor() { return cursor_; }
   [[nodiscard]] bool active() const { return presence_.active(); }
   [[nodiscard]] bool shown() const { return presence_.shown(); }
-  [[nodiscard]] std::uint64_t pictures() const { return pictures_; }
+  [[nodiscard]] std::uint64_t pictures() const { return pictures_; }  // presented
   [[nodiscard]] std::uint64_t ticks() const { return ticks_; }
   [[nodiscard]] std::string rendererName() const;
+  // Whether the window's back buffer still holds the last picture after a present, as found when
+  // the window opened: a driver that copies pictures out rather than flipping buffers.
+  [[nodiscard]] bool screenKeepsPicture() const { return screenKeepsPicture_; }
 
  private:
   AppLoop(SDL_Window* window, SDL_Renderer* renderer);
@@ -101,7 +110,9 @@ class AppLoop {
   void waitForEvent(TickClock::Nanos longest);
   [[nodiscard]] bool wantsPicture() const;
   void draw();
+  void redrawWhole();
   void readDisplayRate();
+  void showFirstPicture();
   [[nodiscard]] Point toCanvas(double windowX, double windowY) const;
 
   SDL_Window* window_;
@@ -118,6 +129,9 @@ class AppLoop {
   int exitStatus_ = 0;
   double steppedSeconds_ = 0;  // all that step() was given
   TickClock::Nanos steppedNanos_{0};
+  bool screenKeepsPicture_ = false;
+  bool sayFirstPicture_;
+  bool whole_ = true;  // the next picture must be drawn whole
   std::uint64_t pictures_ = 0;
   std::uint64_t ticks_ = 0;
 };

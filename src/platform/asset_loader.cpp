@@ -29,11 +29,21 @@ std::string shown(const fs::path& file, const fs::path& dataDir) {
   return file.lexically_relative(dataDir).generic_string();
 }
 
-std::vector<fs::path> filesWithExtension(const fs::path& folder, const std::string& extension) {
+// Whether `file`, under `folder`, belongs to the part.
+bool inPart(const fs::path& file, const fs::path& folder, const AssetPart& part) {
+  if (part.folder.empty()) return true;
+  const fs::path relative = file.lexically_relative(folder);
+  const bool within = !relative.empty() && *relative.begin() == part.folder;
+  return within == part.within;
+}
+
+std::vector<fs::path> filesWithExtension(const fs::path& folder, const std::string& extension,
+                                         const AssetPart& part) {
   std::vector<fs::path> files;
   if (!fs::is_directory(folder)) return files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == extension)
+    if (entry.is_regular_file() && entry.path().extension() == extension &&
+        inPart(entry.path(), folder, part))
       files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
@@ -226,9 +236,9 @@ void loadSheet(Library& library, const fs::path& atlasFile, const std::string& s
   addSheet(library, std::move(sheet));
 }
 
-void loadTextures(Library& library, const fs::path& dataDir) {
+void loadTextures(Library& library, const fs::path& dataDir, const AssetPart& part) {
   std::map<std::string, std::string> sheetOf;  // drawing id to the sheet that has it
-  for (const auto& file : filesWithExtension(dataDir / "textures", ".atlas")) {
+  for (const auto& file : filesWithExtension(dataDir / "textures", ".atlas", part)) {
     const std::string name = shown(file, dataDir);
     SheetContents sheet = readSheet(file, name);
     for (const auto& d : sheet.drawings) {
@@ -243,23 +253,31 @@ void loadTextures(Library& library, const fs::path& dataDir) {
   }
 }
 
-void loadManifests(Library& library, const fs::path& dataDir) {
+void loadManifests(Library& library, const fs::path& dataDir, const AssetPart& part) {
   ManifestLoader loader(library);
-  for (const auto& file : filesWithExtension(dataDir / "assets", ".yaml")) {
+  for (const auto& file : filesWithExtension(dataDir / "assets", ".yaml", part)) {
     loader.readFile(file.string(), shown(file, dataDir));
   }
   loader.finish();
 }
 
-void loadAssets(const fs::path& dataDir, Library& library) {
+void loadAssets(const fs::path& dataDir, Library& library, const AssetPart& part) {
   if (!fs::is_directory(dataDir)) throw AssetError(dataDir.string() + ": no data folder");
-  loadTextures(library, dataDir);
-  loadManifests(library, dataDir);
+  loadTextures(library, dataDir, part);
+  loadManifests(library, dataDir, part);
 }
 
-Library loadAssets(const fs::path& dataDir) {
+Library loadAssets(const fs::path& dataDir, const AssetPart& part) {
   Library library;
-  loadAssets(dataDir, library);
+  loadAssets(dataDir, library, part);
+  return library;
+}
+
+Library loadAssetsAfter(const fs::path& dataDir, const std::vector<AtlasPage>& firstPages,
+                        const AssetPart& part) {
+  Library library;
+  for (const AtlasPage& page : firstPages) library.addPage(page);
+  loadAssets(dataDir, library, part);
   return library;
 }
 

@@ -10,20 +10,36 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "display/library.h"
 
 namespace lumora {
 
-// The whole folder into `library`; throws AssetError. A failed load may leave the drawings of
-// the sheets read before the failure in the library, but no symbol.
-void loadAssets(const std::filesystem::path& dataDir, Library& library);
-// The same into a new library.
-[[nodiscard]] Library loadAssets(const std::filesystem::path& dataDir);
+// A part of the folder: what lies within (or outside) one folder of textures/ and assets/, such as
+// the start screen's own; no folder is the whole.
+struct AssetPart {
+  std::string folder;
+  bool within = true;
+};
 
-// The parts of it, for a library that already holds something.
-void loadTextures(Library& library, const std::filesystem::path& dataDir);
-void loadManifests(Library& library, const std::filesystem::path& dataDir);
+// The whole folder (or a part) into `library`; throws AssetError. A failed load may leave the
+// drawings of the sheets read before the failure in the library, but no symbol.
+void loadAssets(const std::filesystem::path& dataDir, Library& library, const AssetPart& part = {});
+// The same into a new library.
+[[nodiscard]] Library loadAssets(const std::filesystem::path& dataDir, const AssetPart& part = {});
+// Another part into a new library whose pages are numbered after `firstPages` (those of the
+// library that will absorb it, see Library::absorb). Its manifests may use only what it holds.
+[[nodiscard]] Library loadAssetsAfter(const std::filesystem::path& dataDir,
+                                      const std::vector<AtlasPage>& firstPages,
+                                      const AssetPart& part);
+
+// The pieces of it, for a library that already holds something.
+void loadTextures(Library& library, const std::filesystem::path& dataDir,
+                  const AssetPart& part = {});
+void loadManifests(Library& library, const std::filesystem::path& dataDir,
+                   const AssetPart& part = {});
 
 // One baked sheet, `atlasFile` being OUT.atlas; its mask is OUT.mask beside it.
 void loadSheet(Library& library, const std::filesystem::path& atlasFile,

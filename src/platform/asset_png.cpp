@@ -1,9 +1,9 @@
 #include "asset_png.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace lumora {
@@ -22,37 +22,62 @@ std::uint32_t bigEndian(const std::uint8_t* p) {
          std::uint32_t{p[3]};
 }
 
-// The CRC-32 that PNG uses (the one of zip and Ethernet), a byte at a time through a table.
+// The CRC-32 that PNG uses (the one of zip and Ethernet), eight bytes at a time through eight
+// tables ("slicing by eight"): the pages are checked on every start, and a byte at a time costs
+// several times as long.
 class Crc32 {
  public:
   Crc32() {
     constexpr std::uint32_t kPolynomial = 0xedb88320;
-    for (std::uint32_t n = 0; n < table_.size(); ++n) {
+    for (std::uint32_t n = 0; n < kTableSize; ++n) {
       std::uint32_t c = n;
       for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? kPolynomial ^ (c >> 1) : c >> 1;
-      table_[n] = c;
+      tables_[0][n] = c;
+    }
+    for (std::size_t t = 1; t < tables_.size(); ++t) {
+      for (std::uint32_t n = 0; n < kTableSize; ++n) {
+        const std::uint32_t c = tables_[t - 1][n];
+        tables_[t][n] = tables_[0][c & 0xff] ^ (c >> 8);
+      }
     }
   }
   [[nodiscard]] std::uint32_t of(const std::uint8_t* data, std::size_t size) const {
     std::uint32_t c = 0xffffffff;
-    for (std::size_t i = 0; i < size; ++i) c = table_[(c ^ data[i]) & 0xff] ^ (c >> 8);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+      const std::uint32_t low =
+          c ^ (std::uint32_t{data[i]} | std::uint32_t{data[i + 1]} << 8 |
+               std::uint32_t{data[i + 2]} << 16 | std::uint32_t{data[i + 3]} << 24);
+      c = tables_[7][low & 0xff] ^ tables_[6][(low >> 8) & 0xff] ^ tables_[5][(low >> 16) & 0xff] ^
+          tables_[4][low >> 24] ^ tables_[3][data[i + 4]] ^ tables_[2][data[i + 5]] ^
+          tables_[1][data[i + 6]] ^ tables_[0][data[i + 7]];
+    }
+    for (; i < size; ++i) c = tables_[0][(c ^ data[i]) & 0xff] ^ (c >> 8);
     return c ^ 0xffffffff;
   }
 
  private:
-  std::array<std::uint32_t, 256> table_{};
+  static constexpr std::uint32_t kTableSize = 256;
+  std::array<std::array<std::uint32_t, kTableSize>, 8> tables_{};
 };
 
 }  // namespace
 
 std::optional<PngSize> checkPngStructure(const std::filesystem::path& file, std::string& problem) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) {
     problem = "missing";
     return std::nullopt;
   }
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
+  // Read whole at once: byte by byte through the stream costs more than the check itself.
+  std::vector<std::uint8_t> bytes(
+      static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!in) {
+    problem = "cannot be read";
+    return std::nullopt;
+  }
   if (bytes.size() < kSignature.size() ||
       !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) {
     problem = "not a PNG";

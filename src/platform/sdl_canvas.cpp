@@ -111,6 +111,19 @@ SdlCanvas::~SdlCanvas() = default;
 void SdlCanvas::preload() { text_.preload(); }
 
 void SdlCanvas::render(const DisplayObject& root, const Matrix& view, const Matrix& matrix) {
+  beginFrame(view);
+  const SDL_Rect whole{0, 0, outWidth_, outHeight_};
+  drawAreas(root, view * matrix, std::span(&whole, 1), nullptr, Cover{});
+}
+
+void SdlCanvas::renderAreas(const DisplayObject& root, const Matrix& view,
+                            std::span<const SDL_Rect> areas, SDL_Color under,
+                            const BitmapData* cover, const SDL_Rect& covered) {
+  beginFrame(view);
+  drawAreas(root, view, areas, &under, Cover{cover, covered});
+}
+
+void SdlCanvas::beginFrame(const Matrix& view) {
   frameTarget_ = SDL_GetRenderTarget(&renderer_);
   if (frameTarget_ != nullptr) {
     SDL_QueryTexture(frameTarget_, nullptr, nullptr, &outWidth_, &outHeight_);
@@ -126,10 +139,36 @@ void SdlCanvas::render(const DisplayObject& root, const Matrix& view, const Matr
   stats_.glowReadBacks = 0;
   open_ = 0;
   tracked_ = -1;
+  skipped_ = 0;
+}
+
+// Each area in turn, cut to it; with `under`, each is filled with that colour first. An area that
+// is the whole target is drawn uncut.
+void SdlCanvas::drawAreas(const DisplayObject& root, const Matrix& m,
+                          std::span<const SDL_Rect> areas, const SDL_Color* under,
+                          const Cover& cover) {
   try {
-    loadPagesOf(root, view * matrix);
-    renderContent(root, view * matrix, *this);
-    flush();
+    loadPagesOf(root, m);
+    for (const SDL_Rect& area : areas) {
+      const bool whole = area.x <= 0 && area.y <= 0 && area.x + area.w >= outWidth_ &&
+                         area.y + area.h >= outHeight_;
+      area_ = whole ? nullptr : &area;
+      SDL_RenderSetClipRect(&renderer_, area_);
+      if (under != nullptr) {
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer_, under->r, under->g, under->b, under->a);
+        SDL_RenderFillRect(&renderer_, &area);
+      }
+      SDL_Rect inside{};
+      hiddenUntil_ = cover.bitmap != nullptr &&
+                             SDL_IntersectRect(&area, &cover.covered, &inside) == SDL_TRUE &&
+                             SDL_RectEquals(&inside, &area) == SDL_TRUE
+                         ? cover.bitmap
+                         : nullptr;
+      renderContent(root, m, *this);
+      flush();
+      if (open_ != 0) break;
+    }
   } catch (...) {
     vertices_.clear();
     indices_.clear();
@@ -145,6 +184,10 @@ void SdlCanvas::render(const DisplayObject& root, const Matrix& view, const Matr
 }
 
 void SdlCanvas::finishFrame() {
+  if (area_ != nullptr) SDL_RenderSetClipRect(&renderer_, nullptr);
+  area_ = nullptr;
+  skipped_ = 0;
+  hiddenUntil_ = nullptr;
   batchTexture_ = nullptr;
   open_ = 0;
   tracked_ = -1;
@@ -170,6 +213,9 @@ void SdlCanvas::addQuad(SDL_Texture* texture, const Quad& q, const Matrix& m) {
       box.y >= outHeight_) {
     return;
   }
+  // Straight onto the target, what lies outside the area is not drawn; into a glow's picture it
+  // is, as its glow may reach into the area.
+  if (tracked_ < 0 && outsideArea(box)) return;
   if (texture != batchTexture_) {
     flush();
     batchTexture_ = texture;
@@ -229,7 +275,7 @@ void SdlCanvas::flush() {
 // --- what is drawn ---
 
 void SdlCanvas::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) {
-  if (!drawsFromPage(d, alpha)) return;
+  if (skipped_ > 0 || hiddenUntil_ != nullptr || !drawsFromPage(d, alpha)) return;
   SDL_Texture& t = page(d.page);
   // A page's pixels are the library's: its index names them, whether or not it was let go since.
   if (recording_ >= 0) note(static_cast<std::uint64_t>(d.page));
@@ -249,7 +295,8 @@ void SdlCanvas::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) 
 }
 
 void SdlCanvas::drawBitmap(const BitmapData& b, const Matrix& m, double alpha) {
-  if (alpha <= 0) return;
+  if (hiddenUntil_ == &b) hiddenUntil_ = nullptr;  // the cover itself, and all after it
+  if (skipped_ > 0 || hiddenUntil_ != nullptr || alpha <= 0) return;
   SDL_Texture& t = bitmapTexture(b);
   if (recording_ >= 0) note(b.version());  // versions are never used twice
   const Quad q{0,
@@ -266,7 +313,9 @@ void SdlCanvas::drawBitmap(const BitmapData& b, const Matrix& m, double alpha) {
 
 void SdlCanvas::drawText(const TextField& t, const Matrix& m, double alpha) {
   const TextStyle& style = t.style();
-  if (style.text.empty() || alpha <= 0 || style.size <= 0) return;
+  if (skipped_ > 0 || hiddenUntil_ != nullptr || style.text.empty() || alpha <= 0 ||
+      style.size <= 0)
+    return;
   // The size the letters show at down the field, so that they are drawn 1:1 and stay crisp.
   const double shown = style.size * std::hypot(m.c, m.d);
   const int pixels = std::clamp(static_cast<int>(std::lround(shown)), 1, kMaxTextPixels);
@@ -458,16 +507,37 @@ SDL_Texture& SdlCanvas::compositeTexture(int width, int height) {
 
 // --- filters ---
 
+// A group whose content and glow lie outside the area changes nothing in it.
+bool SdlCanvas::reachesNoArea(const std::vector<GlowFilter>& filters, const Rect& bounds) const {
+  const double x = GlowCompositor::reach(filters, pixelsPerPointX_, pixelsPerPointY_, true);
+  const double y = GlowCompositor::reach(filters, pixelsPerPointX_, pixelsPerPointY_, false);
+  return outsideArea(Rect{bounds.x - x - 1, bounds.y - y - 1, bounds.width + 2 * x + 2,
+                          bounds.height + 2 * y + 2});
+}
+
+bool SdlCanvas::outsideArea(const Rect& box) const {
+  return area_ != nullptr && (box.x + box.width <= area_->x || box.y + box.height <= area_->y ||
+                              box.x >= area_->x + area_->w || box.y >= area_->y + area_->h);
+}
+
 void SdlCanvas::setTarget(SDL_Texture* target) {
   SDL_SetRenderTarget(&renderer_, target);
-  if (target != nullptr && target != frameTarget_) {
+  if (target == frameTarget_) {
+    // A change of target forgets the cut; the frame's own comes back with it.
+    if (area_ != nullptr) SDL_RenderSetClipRect(&renderer_, area_);
+  } else if (target != nullptr) {
     // An offscreen picture may be larger than the frame: keep it clean beyond the frame's edge.
     const SDL_Rect frame{0, 0, outWidth_, outHeight_};
     SDL_RenderSetClipRect(&renderer_, &frame);
   }
 }
 
-void SdlCanvas::beginFiltered(const std::vector<GlowFilter>& filters, const Rect& /*stageBounds*/) {
+void SdlCanvas::beginFiltered(const std::vector<GlowFilter>& filters, const Rect& stageBounds) {
+  if (skipped_ > 0 || hiddenUntil_ != nullptr ||
+      (tracked_ < 0 && area_ != nullptr && reachesNoArea(filters, stageBounds))) {
+    ++skipped_;
+    return;
+  }
   flush();
   if (groups_.size() <= open_) groups_.resize(open_ + 1);
   Group& g = groups_[open_];
@@ -494,6 +564,10 @@ void SdlCanvas::beginFiltered(const std::vector<GlowFilter>& filters, const Rect
 }
 
 void SdlCanvas::endFiltered() {
+  if (skipped_ > 0) {
+    --skipped_;
+    return;
+  }
   if (open_ == 0) throw std::logic_error("endFiltered without beginFiltered");
   flush();
   const Group& g = groups_[--open_];

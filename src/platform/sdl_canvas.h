@@ -24,6 +24,10 @@
 //   in points: the view's scale turns it into pixels. A group inside no other glowing one is
 //   first drawn into a record: when it drew the same as in a recent frame under the same filters,
 //   the picture composited then is laid down instead (GlowCache), with no read-back.
+// - renderAreas() draws only some areas of the picture, over what the target holds elsewhere:
+//   each area is filled with the colour under everything, then what lies on it is drawn, cut at
+//   its edge. A glow is composited from all of its group, wherever that lies, and not at all when
+//   it reaches no area; the pixels inside an area are those that drawing the whole would give.
 // - A page, font or text texture that cannot be had throws std::runtime_error naming it; the
 //   renderer's target is restored on every way out of render().
 //
@@ -31,6 +35,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -69,6 +74,12 @@ class SdlCanvas final : public Canvas {
   // applied), through `view * matrix`, over what the renderer's current target holds. `view` maps
   // points to the target's pixels; glows blur by its scale.
   void render(const DisplayObject& root, const Matrix& view, const Matrix& matrix = {});
+  // The same in `areas` of the target (its pixels) alone, each first filled with `under`. With
+  // `cover`, an opaque bitmap of the tree that hides all of `covered`: in an area within that,
+  // nothing drawn before the bitmap is drawn.
+  void renderAreas(const DisplayObject& root, const Matrix& view, std::span<const SDL_Rect> areas,
+                   SDL_Color under, const BitmapData* cover = nullptr,
+                   const SDL_Rect& covered = {});
   // Opens every font now, so that a missing one shows at start. Atlas pages load when first
   // drawn: decoding them all would hold up the first picture by most of a second, and the build
   // has already decoded and checked every one.
@@ -137,7 +148,17 @@ class SdlCanvas final : public Canvas {
   void replayRecord();
   void dropRecord();
   [[nodiscard]] bool recordUses(const SDL_Texture* texture) const;
+  void beginFrame(const Matrix& view);
+  struct Cover {
+    const BitmapData* bitmap = nullptr;
+    SDL_Rect covered{};
+  };
+  void drawAreas(const DisplayObject& root, const Matrix& m, std::span<const SDL_Rect> areas,
+                 const SDL_Color* under, const Cover& cover);
   void finishFrame();
+  [[nodiscard]] bool outsideArea(const Rect& box) const;
+  [[nodiscard]] bool reachesNoArea(const std::vector<GlowFilter>& filters,
+                                   const Rect& bounds) const;
 
   SDL_Renderer& renderer_;
   const Library& library_;
@@ -159,7 +180,10 @@ class SdlCanvas final : public Canvas {
   int outHeight_ = 0;
   double pixelsPerPointX_ = 1;
   double pixelsPerPointY_ = 1;
-  std::vector<Group> groups_;  // kept between frames; the first open_ are open
+  const SDL_Rect* area_ = nullptr;  // the area drawn in, or null for the whole target
+  std::size_t skipped_ = 0;         // filtered groups open that reach no area, so draw nothing
+  const BitmapData* hiddenUntil_ = nullptr;  // nothing is drawn before this bitmap
+  std::vector<Group> groups_;                // kept between frames; the first open_ are open
   std::size_t open_ = 0;
   int tracked_ = -1;  // the innermost open group that goes offscreen, or -1
   // The group drawn into the record instead of offscreen, or -1; what it drew so far.

@@ -1,7 +1,9 @@
-// The stage drawn by the SDL canvas onto the app loop's window. Its header needs no SDL, so that
-// the app frame can set up drawing without seeing the libraries under it.
+// The stage drawn by the SDL canvas onto the app loop's window, through a kept picture in which
+// only what changed is drawn again (see KeptPicture). Its header needs no SDL, so that the app
+// frame can set up drawing without seeing the libraries under it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@ namespace lumora {
 class AppLoop;
 class Library;
 class SdlCanvas;
+class KeptPicture;
 
 class SdlPainter final : public StagePainter {
  public:
@@ -23,14 +26,16 @@ class SdlPainter final : public StagePainter {
   SdlPainter& operator=(SdlPainter&&) = delete;
   ~SdlPainter() override;
 
-  void paint(const Stage& stage, const Matrix& view) override;
+  bool paint(const Stage& stage, const Matrix& view, std::uint32_t background, bool whole) override;
   // Opens every font now, so that a missing one shows before play (throws naming it); pages
   // load when first drawn.
   void preload();
   [[nodiscard]] SdlCanvas& canvas() { return *canvas_; }
+  [[nodiscard]] KeptPicture& kept() { return *kept_; }
 
  private:
   std::unique_ptr<SdlCanvas> canvas_;
+  std::unique_ptr<KeptPicture> kept_;
 };
 
 }  // namespace lumora

@@ -1,28 +1,23 @@
-// What draws the stage's pictures for the app loop: the loop clears the screen, the painter draws
-// the stage over it through `view` (canvas points to the screen's pixels), the loop presents.
+// What draws the stage's pictures for the app loop: the painter brings the screen up to date with
+// the stage through `view` (canvas points to the screen's pixels) over the colour under
+// everything, and the loop presents what it drew.
 #pragma once
+
+#include <cstdint>
 
 #include "display/geometry.h"
 
 namespace lumora {
 
-class Canvas;
 class Stage;
 
 class StagePainter {
  public:
   virtual ~StagePainter() = default;
-  virtual void paint(const Stage& stage, const Matrix& view) = 0;
-};
-
-// The display runtime's own walk of the tree into any canvas.
-class CanvasPainter final : public StagePainter {
- public:
-  explicit CanvasPainter(Canvas& canvas) : canvas_(canvas) {}
-  void paint(const Stage& stage, const Matrix& view) override;
-
- private:
-  Canvas& canvas_;
+  // `whole`: what the screen showed is lost and must all be drawn again. Returns whether the
+  // screen changed (false: it still shows the last picture, and there is nothing to present).
+  virtual bool paint(const Stage& stage, const Matrix& view, std::uint32_t background,
+                     bool whole) = 0;
 };
 
 }  // namespace lumora

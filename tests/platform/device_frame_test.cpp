@@ -47,7 +47,11 @@ TEST(DeviceExactFit, WindowPointsMapOntoTheVisibleRectangle) {
 // Remembers the view of each picture.
 class RecordingPainter final : public StagePainter {
  public:
-  void paint(const Stage& /*stage*/, const Matrix& view) override { views.push_back(view); }
+  bool paint(const Stage& /*stage*/, const Matrix& view, std::uint32_t /*background*/,
+             bool /*whole*/) override {
+    views.push_back(view);
+    return true;
+  }
   std::vector<Matrix> views;
 };
 

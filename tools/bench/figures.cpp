@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iomanip>
+#include <map>
 #include <ostream>
 #include <sstream>
 
@@ -31,6 +32,13 @@ double statusMb(const std::string& field) {
   return 0;
 }
 
+// The goals of the screens played in real time, and of the first picture.
+const std::map<std::string, double> kCpuGoals{
+    {"start", 12}, {"menu", 12}, {"card", 12}, {"level", 15}, {"pause", 10}};
+constexpr double kFirstPictureGoalMs = 200;
+// A picture drawn in areas must be the picture drawn whole.
+constexpr double kLeastPsnrDb = 45;
+
 struct Target {
   const char* name;
   double value;
@@ -54,6 +62,7 @@ void Figures::storyEnded() {
   ++stories;
   if (stories == kSettledStories) residentAfterSecondMb = residentMb();
   residentAfterLastMb = residentMb();
+  peakAfterLastMb = peakResidentMb();
 }
 
 void Figures::noteRoomChange(double ms, const std::string& what) {
@@ -61,6 +70,15 @@ void Figures::noteRoomChange(double ms, const std::string& what) {
     slowestChange = what;
   }
   roomChangeMs.push_back(ms);
+}
+
+void Figures::noteDifference(const PictureDifference& d, const std::string& where) {
+  ++picturesCompared;
+  if (d.psnrDb < worst.psnrDb) {
+    worst.psnrDb = d.psnrDb;
+    worstPicture = where;
+  }
+  worst.mostChannel = std::max(worst.mostChannel, d.mostChannel);
 }
 
 bool Figures::report(std::ostream& out, std::ostream& verdicts) const {
@@ -76,7 +94,7 @@ bool Figures::report(std::ostream& out, std::ostream& verdicts) const {
   std::vector<Target> targets{{"tick_p99_ms", percentile(tickMs, kP99), 0.5},
                               {"frame_p99_ms", percentile(frameMs, kP99), 12},
                               {"room_change_max_ms", slowest, 120},
-                              {"peak_rss_mb", peakResidentMb(), 200}};
+                              {"peak_rss_mb", peakAfterLastMb, 200}};
   // Growth needs a story after the second.
   if (stories > kSettledStories) {
     targets.push_back({"rss_growth_mb", residentAfterLastMb - residentAfterSecondMb, 5});
@@ -91,6 +109,29 @@ bool Figures::report(std::ostream& out, std::ostream& verdicts) const {
              << t.most << '\n';
   }
   if (!slowestChange.empty()) verdicts << "slowest room change: " << slowestChange << '\n';
+  // Figures with goals rather than limits: they say how the screens fare, and fail nothing.
+  for (const auto& [screen, pct] : animatedCpuPct) {
+    out << "animated_cpu_pct_" << screen << '=' << pct << '\n';
+    verdicts << "animated_cpu_pct_" << screen << ' ' << pct << " (goal: at most "
+             << kCpuGoals.at(screen) << ")\n";
+  }
+  if (!firstPictureMs.empty()) {
+    const double median = percentile(firstPictureMs, kMedian);
+    out << "first_picture_ms=" << median << '\n';
+    verdicts << "first_picture_ms " << median << " (goal: at most " << kFirstPictureGoalMs
+             << "), the median of " << firstPictureMs.size() << " starts\n";
+  }
+  if (picturesCompared > 0) {
+    out << "pictures_compared=" << picturesCompared << '\n'
+        << "area_psnr_min_db=" << worst.psnrDb << '\n'
+        << "area_most_channel=" << worst.mostChannel << '\n';
+    const bool same = worst.psnrDb >= kLeastPsnrDb;
+    held = held && same;
+    verdicts << "area_psnr_min_db " << worst.psnrDb << (same ? " holds" : " MISSES")
+             << ": at least " << kLeastPsnrDb;
+    if (!worstPicture.empty()) verdicts << " (lowest: " << worstPicture << ')';
+    verdicts << '\n';
+  }
   return held;
 }
 

@@ -1,8 +1,12 @@
 // The benchmark of the whole story: plays it five times over (the story's routes in turn, all on
 // the wide canvas) on the game's renderer in a window of 1200 × 720 and with its sound decoded
-// and mixed, then prints what it measured as `name=value` lines (see Figures).
+// and mixed, then the first five screens in real time (ScreensBench) and five starts of the
+// executable (first_picture.h), and prints what it measured as `name=value` lines (see Figures).
 //
-//   lumora-bench [--stories N]
+//   lumora-bench [--stories N] [--compare]
+//
+// With --compare, each route is played on its own canvas (two on each) and every picture, drawn
+// in areas as the game draws it, is compared with the same drawn whole.
 //
 // With no display it needs SDL_VIDEODRIVER=offscreen, which draws through OpenGL all the same.
 // The status is 0 when every story was played to its end, whatever the figures; 1 when one
@@ -16,15 +20,19 @@
 
 #include "bench_screen.h"
 #include "figures.h"
+#include "first_picture.h"
+#include "screens_bench.h"
 #include "story_bench.h"
 
 namespace {
 
 constexpr int kStories = 5;
+constexpr int kStarts = 5;
 constexpr int kUsage = 2;
 
 using lumora::bench::BenchScreen;
 using lumora::bench::Figures;
+using lumora::bench::ScreensBench;
 using lumora::bench::StoryBench;
 
 // A line a story on standard error, and the failures of the play where there are any; the
@@ -39,7 +47,8 @@ class StoryProgress final : public ::testing::EmptyTestEventListener {
               << result.line_number() << ": " << result.message() << '\n';
   }
   void OnTestEnd(const ::testing::TestInfo& story) override {
-    if (story.result()->Passed()) figures_.storyEnded();
+    if (story.result()->Passed() && std::string(story.test_suite_name()) == "Story")
+      figures_.storyEnded();
     std::cerr << story.name() << (story.result()->Passed() ? ": played in " : ": FAILED after ")
               << story.result()->elapsed_time() << " ms\n";
   }
@@ -48,41 +57,58 @@ class StoryProgress final : public ::testing::EmptyTestEventListener {
   Figures& figures_;
 };
 
-int storiesAsked(int argc, char** argv) {
-  if (argc == 1) return kStories;
-  if (argc == 3 && std::string(argv[1]) == "--stories") {
-    const int n = std::atoi(argv[2]);
-    if (n > 0) return n;
+struct Asked {
+  int stories = kStories;
+  bool compare = false;
+  bool valid = true;
+};
+
+Asked asked(int argc, char** argv) {
+  Asked a;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--compare") {
+      a.compare = true;
+    } else if (arg == "--stories" && i + 1 < argc) {
+      a.stories = std::atoi(argv[++i]);
+      a.valid = a.valid && a.stories > 0;
+    } else {
+      a.valid = false;
+    }
   }
-  return 0;
+  return a;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  const int stories = storiesAsked(argc, argv);
-  if (stories == 0) {
-    std::cerr << "usage: lumora-bench [--stories N]\n";
+  const Asked run = asked(argc, argv);
+  if (!run.valid) {
+    std::cerr << "usage: lumora-bench [--stories N] [--compare]\n";
     return kUsage;
   }
   try {
     BenchScreen screen(std::string(LUMORA_TEST_DATA_DIR) + "/sound");
     Figures figures;
-    for (int i = 0; i < stories; ++i) {
+    for (int i = 0; i < run.stories; ++i) {
       lumora::test::StoryRoute route =
           lumora::test::kStoryRoutes[i % std::size(lumora::test::kStoryRoutes)];
-      route.tall = false;  // the window's own shape
+      if (!run.compare) route.tall = false;  // the window's own shape
       ::testing::RegisterTest("Story", (std::to_string(i + 1) + "_" + route.name).c_str(), nullptr,
                               nullptr, __FILE__, __LINE__,
-                              [&screen, &figures, route]() -> ::testing::Test* {
-                                return new StoryBench(screen, figures, route);
+                              [&screen, &figures, route, &run]() -> ::testing::Test* {
+                                return new StoryBench(screen, figures, route, run.compare);
                               });
     }
+    ::testing::RegisterTest(
+        "Screens", "InRealTime", nullptr, nullptr, __FILE__, __LINE__,
+        [&screen, &figures]() -> ::testing::Test* { return new ScreensBench(screen, figures); });
     auto& listeners = ::testing::UnitTest::GetInstance()->listeners();
     delete listeners.Release(listeners.default_result_printer());
     listeners.Append(new StoryProgress(figures));
     const int played = RUN_ALL_TESTS();
+    figures.firstPictureMs = lumora::bench::timeFirstPictures(kStarts);
     figures.report(std::cout, std::cerr);
     return played == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& e) {

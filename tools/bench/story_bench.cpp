@@ -1,5 +1,8 @@
 #include "story_bench.h"
 
+#include "platform/exact_fit.h"
+#include "platform/picture_compare.h"
+
 namespace lumora::bench {
 
 namespace {
@@ -19,26 +22,6 @@ void StoryBench::TestBody() {
   playStory(route_);
   ASSERT_FALSE(HasFatalFailure());
   drawPicture();  // the win screen's last
-}
-
-// The story's stage in the window, drawn by a painter over this story's library; photos drawn
-// into bitmaps on the same renderer, as the game's own device does.
-void StoryBench::showOnScreen() {
-  painter_ = std::make_unique<SdlPainter>(screen_.loop(), *library_,
-                                          std::string(LUMORA_TEST_DATA_DIR) + "/fonts");
-  painter_->preload();
-  bitmaps_ = std::make_unique<SdlRenderer>(painter_->canvas());
-  game().device.setRenderer(bitmaps_.get());
-  screen_.loop().setPainter(painter_.get());
-  screen_.loop().attach(&game().runtime.stage());
-}
-
-void StoryBench::TearDown() {
-  screen_.loop().attach(nullptr);
-  screen_.loop().setPainter(nullptr);
-  StoryPlay::TearDown();
-  bitmaps_.reset();
-  painter_.reset();
 }
 
 void StoryBench::send(test::Player::Act act, const std::function<void()>& event) {
@@ -78,12 +61,24 @@ void StoryBench::drawPicture() {
   const auto start = Clock::now();
   if (!screen_.drawToCompletion()) return;
   const double ms = millisecondsSince(start);
+  if (compare_) compareWithWhole();
   if (!changePending_) {
     figures_.frameMs.push_back(ms);
     return;
   }
   figures_.noteRoomChange(changeMs_ + ms, change_);
   changePending_ = false;
+}
+
+// The screen as the kept picture left it against the whole drawn anew (which it then shows).
+void StoryBench::compareWithWhole() {
+  const Stage& stage = game().runtime.stage();
+  const ScreenSize size = screen_.loop().drawableSize();
+  const ExactFit fit{stage.visibleRect(), static_cast<double>(size.width),
+                     static_cast<double>(size.height)};
+  const PictureDifference d =
+      screenAgainstWhole(painter_->canvas(), stage, fit.toScreen(), screen_.loop().clearColor());
+  figures_.noteDifference(d, "story " + std::to_string(figures_.stories + 1) + ", " + lastScene_);
 }
 
 // The level shown, or the symbol of the screen on top.

@@ -1,5 +1,5 @@
 // One story of the benchmark: the story's own play (the tests' StoryPlay), drawn on the
-// benchmark's window and heard through its sound device.
+// benchmark's window and heard through its sound device (see BenchPlay).
 //
 // Every act of the play is timed on its own: a tick is the rules and timelines alone; after each
 // act the picture it changed is drawn to completion and timed apart. A change of scene (another
@@ -12,39 +12,33 @@
 #include <memory>
 #include <string>
 
-#include "bench_screen.h"
+#include "bench_play.h"
 #include "figures.h"
-#include "platform/sdl_painter.h"
-#include "platform/sdl_renderer.h"
-#include "story/story_play.h"
 
 namespace lumora::bench {
 
-class StoryBench final : public test::StoryPlay {
+class StoryBench final : public BenchPlay {
  public:
-  StoryBench(BenchScreen& screen, Figures& figures, const test::StoryRoute& route)
-      : screen_(screen), figures_(figures), route_(route) {}
+  // With `compare`, each picture is also drawn whole and compared with the one drawn in areas.
+  StoryBench(BenchScreen& screen, Figures& figures, const test::StoryRoute& route, bool compare)
+      : BenchPlay(screen), figures_(figures), route_(route), compare_(compare) {}
 
   void TestBody() override;
 
  protected:
-  AudioDevice* audioDevice() override { return &screen_.audio(); }
   void send(test::Player::Act act, const std::function<void()>& event) override;
   void sceneChanged() override;
-  void TearDown() override;
 
  private:
   using Clock = std::chrono::steady_clock;
 
-  void showOnScreen();
   void drawPicture();
+  void compareWithWhole();
   [[nodiscard]] std::string sceneName();
 
-  BenchScreen& screen_;
   Figures& figures_;
   test::StoryRoute route_;
-  std::unique_ptr<SdlPainter> painter_;
-  std::unique_ptr<SdlRenderer> bitmaps_;
+  bool compare_;
 
   double actMs_ = 0;  // the last act
   bool actWasTick_ = false;
