@@ -5,7 +5,6 @@
 // non-zero exit.
 #include <cstdlib>
 #include <exception>
-#include <future>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -45,15 +44,13 @@ int play(const lumora::WindowOptions& window) {
   if (!binDir) return fail(error);
   const lumora::DataPaths paths = lumora::dataPathsFor(*binDir);
 
-  // The start screen's data loads while the window opens (its graphics driver takes a while to
-  // start), and the window shows a clean screen at once; the rest loads while the start screen
-  // plays (see LaterData).
-  auto frameData = std::async(std::launch::async, [&paths] {
-    return lumora::loadAssets(paths.dataDir, lumora::AssetPart{kFrameFolder});
-  });
+  // Only the start screen's data loads before the window opens; the rest loads while the start
+  // screen plays (see LaterData). Not beside the window's opening: the video driver may fork a
+  // helper (the desktop bus's autolaunch) while it starts, and a child forked while another
+  // thread holds the allocator's lock can hang before it runs anything.
+  lumora::Library library = lumora::loadAssets(paths.dataDir, lumora::AssetPart{kFrameFolder});
   auto loop = lumora::AppLoop::open(window, error);
   if (!loop) return fail(error);
-  lumora::Library library = frameData.get();
 
   lumora::SdlPainter painter(*loop, library, (paths.dataDir / "fonts").string());
   painter.preload();
