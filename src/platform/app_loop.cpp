@@ -220,19 +220,21 @@ void AppLoop::draw() {
                        static_cast<double>(screen.height)};
     const bool changed = painter_->paint(*stage_, fit.toScreen(), clearColor_, whole);
     if (!changed) return;  // the screen still shows the last picture
+    present();
     if (sayFirstPicture_) {
-      SDL_RenderPresent(renderer_);
-      ++pictures_;
       std::fputs("lumora: first picture\n", stderr);
       std::fflush(stderr);
       sayFirstPicture_ = false;
-      return;
     }
-  } else {
-    SDL_SetRenderDrawColor(renderer_, channel(clearColor_, 16), channel(clearColor_, 8),
-                           channel(clearColor_, 0), SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_);
+    return;
   }
+  SDL_SetRenderDrawColor(renderer_, channel(clearColor_, 16), channel(clearColor_, 8),
+                         channel(clearColor_, 0), SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+  present();
+}
+
+void AppLoop::present() {
   SDL_RenderPresent(renderer_);
   ++pictures_;
 }
@@ -250,8 +252,7 @@ void AppLoop::showFirstPicture() {
   constexpr Uint8 kProbeBlue = 1;
   SDL_SetRenderDrawColor(renderer_, 0, 0, kProbeBlue, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
-  ++pictures_;
+  present();
   std::uint32_t pixel = 0;
   const SDL_Rect corner{0, 0, 1, 1};
   screenKeepsPicture_ = SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel,

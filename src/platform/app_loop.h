@@ -110,6 +110,7 @@ class AppLoop {
   void waitForEvent(TickClock::Nanos longest);
   [[nodiscard]] bool wantsPicture() const;
   void draw();
+  void present();  // the picture drawn, shown, and counted
   void redrawWhole();
   void readDisplayRate();
   void showFirstPicture();

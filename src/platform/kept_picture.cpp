@@ -15,6 +15,8 @@ SDL_Color opaque(std::uint32_t rgb) {
           static_cast<Uint8>(rgb & 0xFFU), SDL_ALPHA_OPAQUE};
 }
 
+SDL_Rect sdlRect(const PixelBox& b) { return {b.left, b.top, b.right - b.left, b.bottom - b.top}; }
+
 }  // namespace
 
 bool KeptPicture::paint(SdlCanvas& canvas, const DisplayObject& root, const Matrix& view,
@@ -42,7 +44,7 @@ bool KeptPicture::paint(SdlCanvas& canvas, const DisplayObject& root, const Matr
   std::vector<SDL_Rect> areas;
   stats_.lastPixels = 0;
   for (const PixelBox& b : boxes) {
-    areas.push_back(SDL_Rect{b.left, b.top, b.right - b.left, b.bottom - b.top});
+    areas.push_back(sdlRect(b));
     stats_.lastPixels += b.area();
   }
   ++(boxes.front() == screen ? stats_.whole : stats_.partial);
@@ -52,10 +54,8 @@ bool KeptPicture::paint(SdlCanvas& canvas, const DisplayObject& root, const Matr
   try {
     PixelBox hidden;
     const BitmapData* cover = before_.topCover(hidden);
-    const PixelBox covered = hidden.clipped(screen);
     canvas.renderAreas(root, view, areas, opaque(background), cover,
-                       SDL_Rect{covered.left, covered.top, covered.right - covered.left,
-                                covered.bottom - covered.top});
+                       sdlRect(hidden.clipped(screen)));
   } catch (...) {
     SDL_SetRenderTarget(&renderer, screenTarget);
     width_ = 0;  // what the picture holds is unknown: the next one is drawn whole
