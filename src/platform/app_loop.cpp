@@ -36,6 +36,19 @@ void setInputHints() {
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
 }
 
+// With no GPU, the GL driver rasterises on the CPU, by default on a thread for every core, and
+// every one of them takes part in every picture. Most pictures of the game draw again a few small
+// areas (KeptPicture), for which waking that many threads costs more than the drawing: at 1200 x
+// 720 on 15 cores, the start screen and the pause screen took 40% less CPU with three threads
+// than with one a core, and three still draw a whole picture within a fifth of a tick. A number
+// set in the environment wins; a GPU's driver reads none of this.
+constexpr const char* kRasteriserThreads = "LP_NUM_THREADS";
+constexpr const char* kFewRasteriserThreads = "3";
+
+void askForFewRasteriserThreads() {
+  ::setenv(kRasteriserThreads, kFewRasteriserThreads, /*overwrite=*/0);
+}
+
 std::uint32_t windowFlags(const WindowOptions& options) {
   std::uint32_t flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -73,7 +86,8 @@ std::uint8_t channel(std::uint32_t rgb, int shift) {
 }  // namespace
 
 std::unique_ptr<AppLoop> AppLoop::open(const WindowOptions& options, std::string& error) {
-  returnLargeBlocks();  // before the driver and the pages
+  returnLargeBlocks();           // before the driver and the pages
+  askForFewRasteriserThreads();  // before the driver starts and reads it
   setInputHints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display: ") + SDL_GetError();

@@ -41,6 +41,14 @@ std::uint64_t mix(std::uint64_t key, const Matrix& m, double alpha) {
 
 enum class Kind : std::uint64_t { Drawing = 1, Text, Bitmap, Group };
 
+// Every pixel that drawing in `box` may touch.
+PixelBox pixelsOf(const Rect& box) {
+  return {static_cast<int>(std::floor(box.x)) - kMargin,
+          static_cast<int>(std::floor(box.y)) - kMargin,
+          static_cast<int>(std::ceil(box.x + box.width)) + kMargin,
+          static_cast<int>(std::ceil(box.y + box.height)) + kMargin};
+}
+
 }  // namespace
 
 void DrawnItems::collect(const DisplayObject& root, const Matrix& m, double pixelsPerPointX,
@@ -48,6 +56,8 @@ void DrawnItems::collect(const DisplayObject& root, const Matrix& m, double pixe
   screen_ = screen;
   items_.clear();
   covers_.clear();
+  opaque_.clear();
+  count_ = 0;
   open_.clear();
   pixelsPerPointX_ = pixelsPerPointX;
   pixelsPerPointY_ = pixelsPerPointY;
@@ -56,13 +66,19 @@ void DrawnItems::collect(const DisplayObject& root, const Matrix& m, double pixe
 }
 
 void DrawnItems::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) {
+  const std::size_t count = count_++;
   if (d.hitArea || d.page < 0 || d.texW <= 0 || d.texH <= 0 || alpha <= 0) return;
   std::uint64_t key = mix(static_cast<std::uint64_t>(Kind::Drawing),
                           static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&d)));
-  add(mix(key, m, alpha), m.apply(d.bounds));
+  const Rect box = m.apply(d.bounds);
+  add(mix(key, m, alpha), box);
+  if (open_.empty() && alpha >= 1 && m.b == 0 && m.c == 0 && !box.empty()) {
+    opaque_.push_back({count, pixelsOf(box), &d, m});
+  }
 }
 
 void DrawnItems::drawText(const TextField& t, const Matrix& m, double alpha) {
+  ++count_;
   const TextStyle& s = t.style();
   if (s.text.empty() || alpha <= 0 || s.size <= 0) return;
   std::uint64_t key = mix(static_cast<std::uint64_t>(Kind::Text), s.text);
@@ -73,6 +89,7 @@ void DrawnItems::drawText(const TextField& t, const Matrix& m, double alpha) {
 }
 
 void DrawnItems::drawBitmap(const BitmapData& b, const Matrix& m, double alpha) {
+  const std::size_t count = count_++;
   if (alpha <= 0) return;
   // A version is never given twice, whichever bitmap has it.
   const std::uint64_t key = mix(static_cast<std::uint64_t>(Kind::Bitmap), b.version());
@@ -84,10 +101,10 @@ void DrawnItems::drawBitmap(const BitmapData& b, const Matrix& m, double alpha) 
   if (open_.empty() && alpha >= 1 && m.b == 0 && m.c == 0 && opaque(b)) {
     covers_.push_back(
         {items_.size() - 1,
+         count,
          {static_cast<int>(std::ceil(box.x)) + 1, static_cast<int>(std::ceil(box.y)) + 1,
           static_cast<int>(std::floor(box.x + box.width)) - 1,
-          static_cast<int>(std::floor(box.y + box.height)) - 1},
-         &b});
+          static_cast<int>(std::floor(box.y + box.height)) - 1}});
   }
 }
 
@@ -100,10 +117,21 @@ bool DrawnItems::opaque(const BitmapData& b) {
   return all;
 }
 
-const BitmapData* DrawnItems::topCover(PixelBox& box) const {
-  if (covers_.empty()) return nullptr;
-  box = covers_.back().box;
-  return covers_.back().bitmap;
+std::optional<std::size_t> DrawnItems::firstShownIn(const PixelBox& area,
+                                                    const PageOpacity& opacity,
+                                                    double fraction) const {
+  const auto within = [&area](const PixelBox& box) {
+    return area.left >= box.left && area.top >= box.top && area.right <= box.right &&
+           area.bottom <= box.bottom;
+  };
+  std::optional<std::size_t> first;
+  for (const Cover& c : covers_) {
+    if (within(c.box)) first = std::max(first.value_or(0), c.count);
+  }
+  for (auto o = opaque_.rbegin(); o != opaque_.rend() && (!first || o->count > *first); ++o) {
+    if (within(o->box) && opacity.hides(*o->drawing, o->m, area, fraction)) return o->count;
+  }
+  return first;
 }
 
 // Drops each item whose box, on the screen, lies within the cover of a bitmap drawn after it.
@@ -156,11 +184,7 @@ void DrawnItems::endFiltered() {
 
 void DrawnItems::add(std::uint64_t key, const Rect& box) {
   if (box.empty()) return;
-  add(DrawnItem{
-      key,
-      {static_cast<int>(std::floor(box.x)) - kMargin, static_cast<int>(std::floor(box.y)) - kMargin,
-       static_cast<int>(std::ceil(box.x + box.width)) + kMargin,
-       static_cast<int>(std::ceil(box.y + box.height)) + kMargin}});
+  add(DrawnItem{key, pixelsOf(box)});
 }
 
 void DrawnItems::add(const DrawnItem& item) {

@@ -9,13 +9,16 @@
 // rounding included. Items with nothing to show (transparent, hit areas, empty text) are left out,
 // as drawing leaves them out, and so are items that an opaque bitmap drawn after them hides
 // whole (the pause screen's still picture over a level that plays on beneath it): what they do
-// shows nowhere.
+// shows nowhere. firstShownIn() gives the last item of the walk that hides a whole area, counted
+// as SdlCanvas counts them (every drawing, text and bitmap that the walk meets).
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "display/render.h"
+#include "page_opacity.h"
 #include "picture_damage.h"
 
 namespace lumora {
@@ -27,9 +30,12 @@ class DrawnItems final : public Canvas {
   void collect(const DisplayObject& root, const Matrix& m, double pixelsPerPointX,
                double pixelsPerPointY, const PixelBox& screen);
   [[nodiscard]] const std::vector<DrawnItem>& items() const { return items_; }
-  // The last opaque bitmap drawn (the topmost), and the box on the screen it hides whole; null
-  // when there is none.
-  [[nodiscard]] const BitmapData* topCover(PixelBox& box) const;
+  // The count of the walk's last item that hides all of `area` (an opaque bitmap, or a drawing
+  // where `opacity` knows its page opaque, loaded with at least `fraction` of its texels); none
+  // when none does.
+  [[nodiscard]] std::optional<std::size_t> firstShownIn(const PixelBox& area,
+                                                        const PageOpacity& opacity,
+                                                        double fraction) const;
 
   void drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) override;
   void drawText(const TextField& t, const Matrix& m, double alpha) override;
@@ -45,11 +51,18 @@ class DrawnItems final : public Canvas {
     int reachY = 0;
   };
 
-  // What an opaque bitmap covers, drawn as the item of that index.
+  // What an opaque bitmap hides whole, drawn as the item of that index and as the walk's count-th.
   struct Cover {
     std::size_t item;
+    std::size_t count;
     PixelBox box;
-    const BitmapData* bitmap;
+  };
+  // A drawing drawn upright at full alpha outside every group, where it may hide what lies under.
+  struct Opaque {
+    std::size_t count;
+    PixelBox box;
+    const DrawingDef* drawing;
+    Matrix m;
   };
 
   void add(std::uint64_t key, const Rect& box);
@@ -59,6 +72,8 @@ class DrawnItems final : public Canvas {
 
   std::vector<DrawnItem> items_;
   std::vector<Cover> covers_;
+  std::vector<Opaque> opaque_;
+  std::size_t count_ = 0;  // items met in the walk
   PixelBox screen_;
   std::uint64_t opaqueVersion_ = 0;      // the last bitmap version found opaque
   std::uint64_t seeThroughVersion_ = 0;  // and the last found to let something through

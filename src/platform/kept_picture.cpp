@@ -41,21 +41,21 @@ bool KeptPicture::paint(SdlCanvas& canvas, const DisplayObject& root, const Matr
     return false;
   }
 
-  std::vector<SDL_Rect> areas;
+  // Each area from the last item that hides it whole, if any.
+  std::vector<SdlCanvas::Area> areas;
   stats_.lastPixels = 0;
+  const double fraction = canvas.pageFraction(view);
   for (const PixelBox& b : boxes) {
-    areas.push_back(sdlRect(b));
+    areas.push_back({sdlRect(b), before_.firstShownIn(b, canvas.opacity(), fraction)});
     stats_.lastPixels += b.area();
+    if (areas.back().hiddenFrom) ++stats_.hiddenAreas;
   }
   ++(boxes.front() == screen ? stats_.whole : stats_.partial);
 
   SDL_Texture* screenTarget = SDL_GetRenderTarget(&renderer);
   if (!onScreen_) SDL_SetRenderTarget(&renderer, picture_.get());
   try {
-    PixelBox hidden;
-    const BitmapData* cover = before_.topCover(hidden);
-    canvas.renderAreas(root, view, areas, opaque(background), cover,
-                       sdlRect(hidden.clipped(screen)));
+    canvas.renderAreas(root, view, areas, opaque(background));
   } catch (...) {
     SDL_SetRenderTarget(&renderer, screenTarget);
     width_ = 0;  // what the picture holds is unknown: the next one is drawn whole

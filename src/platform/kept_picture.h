@@ -30,10 +30,11 @@ namespace lumora {
 class KeptPicture {
  public:
   struct Stats {
-    std::uint64_t whole = 0;      // pictures drawn whole
-    std::uint64_t partial = 0;    // pictures of which only areas were drawn
-    std::uint64_t unchanged = 0;  // paints that found nothing drawn changed
-    long long lastPixels = 0;     // pixels drawn again in the last picture
+    std::uint64_t whole = 0;        // pictures drawn whole
+    std::uint64_t partial = 0;      // pictures of which only areas were drawn
+    std::uint64_t unchanged = 0;    // paints that found nothing drawn changed
+    long long lastPixels = 0;       // pixels drawn again in the last picture
+    std::uint64_t hiddenAreas = 0;  // areas drawn from an item that hides them, not from under
   };
 
   // `onScreen`: the screen's back buffer keeps its picture from one present to the next.

@@ -22,7 +22,13 @@ namespace {
 
 constexpr std::size_t kMostBoxesToMerge = 64;
 
-bool overlap(const PixelBox& a, const PixelBox& b) { return !a.clipped(b).empty(); }
+// Whether drawing the union of two overlapping boxes costs no more than drawing both.
+bool worthMerging(const PixelBox& a, const PixelBox& b) {
+  const long long shared = a.clipped(b).area();
+  if (shared == 0) return false;
+  const long long added = a.united(b).area() - (a.area() + b.area() - shared);
+  return added <= shared;
+}
 
 }  // namespace
 
@@ -122,12 +128,14 @@ std::vector<PixelBox> mergeBoxes(std::vector<PixelBox> boxes, std::size_t most) 
     for (const PixelBox& b : boxes) all = all.united(b);
     return {all};
   }
-  // Overlapping boxes become one, until none overlap (a union may reach a box it did not).
+  // Overlapping boxes become one where their union adds less than they share, until no more do
+  // (a union may reach a box it did not). Two that stay apart both draw what they share, which
+  // costs less than drawing what neither holds.
   for (bool merged = true; merged;) {
     merged = false;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       for (std::size_t j = i + 1; j < boxes.size();) {
-        if (overlap(boxes[i], boxes[j])) {
+        if (worthMerging(boxes[i], boxes[j])) {
           boxes[i] = boxes[i].united(boxes[j]);
           boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
           merged = true;

@@ -10,9 +10,10 @@
 // boxes of the items removed and of those added.
 //
 // Guarantees: damage() gives boxes that together cover every pixel where the pictures differ,
-// merged into at most kMostAreas boxes; nothing when the lists are equal; nullopt when the edit
-// takes more than kMostEdits items, when the boxes would cover more than kMostShare of the
-// screen, or when the lists are too long to compare: the caller then draws the whole.
+// merged into at most kMostAreas boxes (which may overlap); nothing when the lists are equal;
+// nullopt when the edit takes more than kMostEdits items, when the boxes would cover more than
+// kMostShare of the screen, or when the lists are too long to compare: the caller then draws the
+// whole.
 #pragma once
 
 #include <cstdint>
@@ -63,8 +64,9 @@ class PictureDamage {
   std::vector<PixelBox> boxes_;
 };
 
-// Merges boxes until no two overlap and at most `most` are left, each time the pair whose union
-// adds the least area.
+// Merges overlapping boxes where their union adds less area than they share, then, while more
+// than `most` are left, the pair whose union adds the least area. Boxes left overlapping are each
+// drawn whole, what they share twice over.
 std::vector<PixelBox> mergeBoxes(std::vector<PixelBox> boxes, std::size_t most);
 
 }  // namespace lumora

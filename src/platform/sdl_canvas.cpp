@@ -60,22 +60,40 @@ std::runtime_error sdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
 
-// A page's pixels, shrunk to `fraction` of them a side; any thread may decode one.
-SurfaceHandle loadSurface(const std::string& file, double fraction) {
+// Where a decoded page is opaque, at the bake's size.
+PageOpacity::Cells opacityOf(const SDL_Surface& page) {
+  const SDL_PixelFormat& f = *page.format;
+  const auto* bytes = static_cast<const std::uint8_t*>(page.pixels);
+  if (f.Amask == 0) {
+    return PageOpacity::measure(page.w, page.h, [](int, int) { return std::uint8_t{255}; });
+  }
+  return PageOpacity::measure(page.w, page.h, [&](int x, int y) {
+    std::uint32_t pixel = 0;
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * page.pitch +
+                              static_cast<std::ptrdiff_t>(x) * kBytesPerPixel;
+    std::memcpy(&pixel, bytes + at, sizeof pixel);
+    return static_cast<std::uint8_t>((pixel & f.Amask) >> f.Ashift);
+  });
+}
+
+// A page's pixels, shrunk to `fraction` of them a side, and where it is opaque; any thread may
+// decode one.
+DecodedPage loadSurface(const std::string& file, double fraction) {
   SurfaceHandle decoded(IMG_Load(file.c_str()));
   if (!decoded) throw std::runtime_error("cannot load texture " + file + ": " + IMG_GetError());
-  if (fraction >= 1) return decoded;
-  // Bilinear shrinking reads and writes 32-bit pixels of one format.
+  // Shrinking and measuring read 32-bit pixels.
   if (decoded->format->BytesPerPixel != kBytesPerPixel) {
     decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!decoded) throw sdlError("cannot convert texture " + file);
   }
+  PageOpacity::Cells opaque = opacityOf(*decoded);
+  if (fraction >= 1) return {std::move(decoded), std::move(opaque)};
   SurfaceHandle shrunk(SDL_CreateRGBSurfaceWithFormat(0, scaledSide(decoded->w, fraction),
                                                       scaledSide(decoded->h, fraction),
                                                       kBitsPerPixel, decoded->format->format));
   if (!shrunk || SDL_SoftStretchLinear(decoded.get(), nullptr, shrunk.get(), nullptr) != 0)
     throw sdlError("cannot shrink texture " + file);
-  return shrunk;
+  return {std::move(shrunk), std::move(opaque)};
 }
 
 // Whether a drawing shows pixels of its page: hit areas and empty or unseen drawings do not.
@@ -112,15 +130,19 @@ void SdlCanvas::preload() { text_.preload(); }
 
 void SdlCanvas::render(const DisplayObject& root, const Matrix& view, const Matrix& matrix) {
   beginFrame(view);
-  const SDL_Rect whole{0, 0, outWidth_, outHeight_};
-  drawAreas(root, view * matrix, std::span(&whole, 1), nullptr, Cover{});
+  const Area whole{{0, 0, outWidth_, outHeight_}, std::nullopt};
+  drawAreas(root, view * matrix, std::span(&whole, 1), nullptr);
 }
 
 void SdlCanvas::renderAreas(const DisplayObject& root, const Matrix& view,
-                            std::span<const SDL_Rect> areas, SDL_Color under,
-                            const BitmapData* cover, const SDL_Rect& covered) {
+                            std::span<const Area> areas, SDL_Color under) {
   beginFrame(view);
-  drawAreas(root, view, areas, &under, Cover{cover, covered});
+  drawAreas(root, view, areas, &under);
+}
+
+double SdlCanvas::pageFraction(const Matrix& view) const {
+  return std::max(pageFraction_, pageFractionFor(std::max(std::hypot(view.a, view.b),
+                                                          std::hypot(view.c, view.d))));
 }
 
 void SdlCanvas::beginFrame(const Matrix& view) {
@@ -132,8 +154,7 @@ void SdlCanvas::beginFrame(const Matrix& view) {
   }
   pixelsPerPointX_ = std::hypot(view.a, view.b);
   pixelsPerPointY_ = std::hypot(view.c, view.d);
-  pageFraction_ =
-      std::max(pageFraction_, pageFractionFor(std::max(pixelsPerPointX_, pixelsPerPointY_)));
+  pageFraction_ = pageFraction(view);
   stats_.geometryCalls = 0;
   stats_.glows = 0;
   stats_.glowReadBacks = 0;
@@ -142,29 +163,25 @@ void SdlCanvas::beginFrame(const Matrix& view) {
   skipped_ = 0;
 }
 
-// Each area in turn, cut to it; with `under`, each is filled with that colour first. An area that
-// is the whole target is drawn uncut.
-void SdlCanvas::drawAreas(const DisplayObject& root, const Matrix& m,
-                          std::span<const SDL_Rect> areas, const SDL_Color* under,
-                          const Cover& cover) {
+// Each area in turn, cut to it; with `under`, each is filled with that colour first unless it
+// starts from an item that hides it. An area that is the whole target is drawn uncut.
+void SdlCanvas::drawAreas(const DisplayObject& root, const Matrix& m, std::span<const Area> areas,
+                          const SDL_Color* under) {
   try {
     loadPagesOf(root, m);
-    for (const SDL_Rect& area : areas) {
+    for (const Area& a : areas) {
+      const SDL_Rect& area = a.box;
       const bool whole = area.x <= 0 && area.y <= 0 && area.x + area.w >= outWidth_ &&
                          area.y + area.h >= outHeight_;
       area_ = whole ? nullptr : &area;
       SDL_RenderSetClipRect(&renderer_, area_);
-      if (under != nullptr) {
+      if (under != nullptr && !a.hiddenFrom) {
         SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(&renderer_, under->r, under->g, under->b, under->a);
         SDL_RenderFillRect(&renderer_, &area);
       }
-      SDL_Rect inside{};
-      hiddenUntil_ = cover.bitmap != nullptr &&
-                             SDL_IntersectRect(&area, &cover.covered, &inside) == SDL_TRUE &&
-                             SDL_RectEquals(&inside, &area) == SDL_TRUE
-                         ? cover.bitmap
-                         : nullptr;
+      items_ = 0;
+      from_ = a.hiddenFrom.value_or(0);
       renderContent(root, m, *this);
       flush();
       if (open_ != 0) break;
@@ -187,7 +204,8 @@ void SdlCanvas::finishFrame() {
   if (area_ != nullptr) SDL_RenderSetClipRect(&renderer_, nullptr);
   area_ = nullptr;
   skipped_ = 0;
-  hiddenUntil_ = nullptr;
+  items_ = 0;
+  from_ = 0;
   batchTexture_ = nullptr;
   open_ = 0;
   tracked_ = -1;
@@ -275,7 +293,7 @@ void SdlCanvas::flush() {
 // --- what is drawn ---
 
 void SdlCanvas::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) {
-  if (skipped_ > 0 || hiddenUntil_ != nullptr || !drawsFromPage(d, alpha)) return;
+  if (beforeFirst() || skipped_ > 0 || !drawsFromPage(d, alpha)) return;
   SDL_Texture& t = page(d.page);
   // A page's pixels are the library's: its index names them, whether or not it was let go since.
   if (recording_ >= 0) note(static_cast<std::uint64_t>(d.page));
@@ -295,8 +313,7 @@ void SdlCanvas::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) 
 }
 
 void SdlCanvas::drawBitmap(const BitmapData& b, const Matrix& m, double alpha) {
-  if (hiddenUntil_ == &b) hiddenUntil_ = nullptr;  // the cover itself, and all after it
-  if (skipped_ > 0 || hiddenUntil_ != nullptr || alpha <= 0) return;
+  if (beforeFirst() || skipped_ > 0 || alpha <= 0) return;
   SDL_Texture& t = bitmapTexture(b);
   if (recording_ >= 0) note(b.version());  // versions are never used twice
   const Quad q{0,
@@ -313,9 +330,7 @@ void SdlCanvas::drawBitmap(const BitmapData& b, const Matrix& m, double alpha) {
 
 void SdlCanvas::drawText(const TextField& t, const Matrix& m, double alpha) {
   const TextStyle& style = t.style();
-  if (skipped_ > 0 || hiddenUntil_ != nullptr || style.text.empty() || alpha <= 0 ||
-      style.size <= 0)
-    return;
+  if (beforeFirst() || skipped_ > 0 || style.text.empty() || alpha <= 0 || style.size <= 0) return;
   // The size the letters show at down the field, so that they are drawn 1:1 and stay crisp.
   const double shown = style.size * std::hypot(m.c, m.d);
   const int pixels = std::clamp(static_cast<int>(std::lround(shown)), 1, kMaxTextPixels);
@@ -395,7 +410,7 @@ void SdlCanvas::loadPagesOf(const DisplayObject& root, const Matrix& m) {
   // New pages mostly come with a new room. What the heaps hold free (the last room's tree, its
   // pages) goes back to the system before they are decoded, and the decoders' buffers after.
   returnFreedMemory();
-  std::vector<std::pair<std::size_t, std::future<SurfaceHandle>>> decoding;
+  std::vector<std::pair<std::size_t, std::future<DecodedPage>>> decoding;
   decoding.reserve(missing.size());
   for (const std::size_t i : missing)
     decoding.emplace_back(
@@ -404,14 +419,15 @@ void SdlCanvas::loadPagesOf(const DisplayObject& root, const Matrix& m) {
   returnFreedMemory();
 }
 
-void SdlCanvas::addPage(std::size_t index, SurfaceHandle surface, double fraction) {
+void SdlCanvas::addPage(std::size_t index, DecodedPage decoded, double fraction) {
   const AtlasPage& atlas = library_.pages()[index];
   const std::size_t bytes = pageSize(atlas, fraction);
   makeRoomFor(bytes);
-  TextureHandle t(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+  TextureHandle t(SDL_CreateTextureFromSurface(&renderer_, decoded.surface.get()));
   if (!t) throw sdlError("cannot make a texture of " + atlas.file);
   SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  opacity_.learn(index, std::move(decoded.opaque));
   Page& p = pages_[index];
   p.texture = std::move(t);
   p.fraction = fraction;
@@ -533,7 +549,8 @@ void SdlCanvas::setTarget(SDL_Texture* target) {
 }
 
 void SdlCanvas::beginFiltered(const std::vector<GlowFilter>& filters, const Rect& stageBounds) {
-  if (skipped_ > 0 || hiddenUntil_ != nullptr ||
+  // An area's first item lies in no filtered group, so a group begun before it ends before it.
+  if (skipped_ > 0 || items_ < from_ ||
       (tracked_ < 0 && area_ != nullptr && reachesNoArea(filters, stageBounds))) {
     ++skipped_;
     return;

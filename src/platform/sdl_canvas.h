@@ -26,8 +26,10 @@
 //   the picture composited then is laid down instead (GlowCache), with no read-back.
 // - renderAreas() draws only some areas of the picture, over what the target holds elsewhere:
 //   each area is filled with the colour under everything, then what lies on it is drawn, cut at
-//   its edge. A glow is composited from all of its group, wherever that lies, and not at all when
-//   it reaches no area; the pixels inside an area are those that drawing the whole would give.
+//   its edge; an area that an opaque item hides whole (PageOpacity) starts from that item, with
+//   neither fill nor what lies beneath. A glow is composited from all of its group, wherever that
+//   lies, and not at all when it reaches no area; the pixels inside an area are those that drawing
+//   the whole would give.
 // - A page, font or text texture that cannot be had throws std::runtime_error naming it; the
 //   renderer's target is restored on every way out of render().
 //
@@ -35,6 +37,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -44,10 +47,17 @@
 #include "display/render.h"
 #include "glow_cache.h"
 #include "glow_compositor.h"
+#include "page_opacity.h"
 #include "sdl_handles.h"
 #include "text_cache.h"
 
 namespace lumora {
+
+// A page as decoded: its pixels as they are to be loaded, and where it is opaque.
+struct DecodedPage {
+  SurfaceHandle surface;
+  PageOpacity::Cells opaque;
+};
 
 class SdlCanvas final : public Canvas {
  public:
@@ -74,12 +84,16 @@ class SdlCanvas final : public Canvas {
   // applied), through `view * matrix`, over what the renderer's current target holds. `view` maps
   // points to the target's pixels; glows blur by its scale.
   void render(const DisplayObject& root, const Matrix& view, const Matrix& matrix = {});
-  // The same in `areas` of the target (its pixels) alone, each first filled with `under`. With
-  // `cover`, an opaque bitmap of the tree that hides all of `covered`: in an area within that,
-  // nothing drawn before the bitmap is drawn.
-  void renderAreas(const DisplayObject& root, const Matrix& view, std::span<const SDL_Rect> areas,
-                   SDL_Color under, const BitmapData* cover = nullptr,
-                   const SDL_Rect& covered = {});
+  // An area of the target (its pixels) to draw; `hiddenFrom`, the item of the walk of the tree
+  // (drawings, texts and bitmaps, counted from 0) that hides the whole area, so that nothing
+  // before it need be drawn there, nor the area filled.
+  struct Area {
+    SDL_Rect box{};
+    std::optional<std::size_t> hiddenFrom;
+  };
+  // The same in `areas` alone, each first filled with `under` unless it starts from an item.
+  void renderAreas(const DisplayObject& root, const Matrix& view, std::span<const Area> areas,
+                   SDL_Color under);
   // Opens every font now, so that a missing one shows at start. Atlas pages load when first
   // drawn: decoding them all would hold up the first picture by most of a second, and the build
   // has already decoded and checked every one.
@@ -87,6 +101,10 @@ class SdlCanvas final : public Canvas {
 
   [[nodiscard]] const Stats& stats() const { return stats_; }
   [[nodiscard]] SDL_Renderer& sdlRenderer() const { return renderer_; }
+  // Where the pages decoded so far are opaque, and the least share of the bake's texels a side
+  // that a page drawn from now on is loaded with.
+  [[nodiscard]] const PageOpacity& opacity() const { return opacity_; }
+  [[nodiscard]] double pageFraction(const Matrix& view) const;
 
   void drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) override;
   void drawText(const TextField& t, const Matrix& m, double alpha) override;
@@ -133,7 +151,7 @@ class SdlCanvas final : public Canvas {
   void flush();
   SDL_Texture& page(int index);
   void loadPagesOf(const DisplayObject& root, const Matrix& m);
-  void addPage(std::size_t index, SurfaceHandle surface, double fraction);
+  void addPage(std::size_t index, DecodedPage decoded, double fraction);
   void dropPage(Page& p);
   void makeRoomFor(std::size_t bytes);
   SDL_Texture& bitmapTexture(const BitmapData& b);
@@ -149,12 +167,10 @@ class SdlCanvas final : public Canvas {
   void dropRecord();
   [[nodiscard]] bool recordUses(const SDL_Texture* texture) const;
   void beginFrame(const Matrix& view);
-  struct Cover {
-    const BitmapData* bitmap = nullptr;
-    SDL_Rect covered{};
-  };
-  void drawAreas(const DisplayObject& root, const Matrix& m, std::span<const SDL_Rect> areas,
-                 const SDL_Color* under, const Cover& cover);
+  void drawAreas(const DisplayObject& root, const Matrix& m, std::span<const Area> areas,
+                 const SDL_Color* under);
+  // Counts an item of the walk; whether it lies before the area's first.
+  bool beforeFirst() { return items_++ < from_; }
   void finishFrame();
   [[nodiscard]] bool outsideArea(const Rect& box) const;
   [[nodiscard]] bool reachesNoArea(const std::vector<GlowFilter>& filters,
@@ -167,6 +183,7 @@ class SdlCanvas final : public Canvas {
   Stats stats_;
 
   std::vector<Page> pages_;
+  PageOpacity opacity_;
   std::size_t pageBytes_ = 0;  // of the pages loaded
   double pageFraction_ = 0;    // of the bake's pixels a side that pages are loaded with
   std::unordered_map<const BitmapData*, BitmapTexture> bitmaps_;
@@ -182,8 +199,9 @@ class SdlCanvas final : public Canvas {
   double pixelsPerPointY_ = 1;
   const SDL_Rect* area_ = nullptr;  // the area drawn in, or null for the whole target
   std::size_t skipped_ = 0;         // filtered groups open that reach no area, so draw nothing
-  const BitmapData* hiddenUntil_ = nullptr;  // nothing is drawn before this bitmap
-  std::vector<Group> groups_;                // kept between frames; the first open_ are open
+  std::size_t items_ = 0;           // drawings, texts and bitmaps met so far in the area's walk
+  std::size_t from_ = 0;            // the first of them that the area draws
+  std::vector<Group> groups_;       // kept between frames; the first open_ are open
   std::size_t open_ = 0;
   int tracked_ = -1;  // the innermost open group that goes offscreen, or -1
   // The group drawn into the record instead of offscreen, or -1; what it drew so far.

@@ -96,6 +96,14 @@ TEST_F(RenderWindowTest, EveryChangeDrawnInAreasShowsWhatTheWholeShows) {
   Runtime runtime(library_, device);
   Stage& stage = runtime.stage();
   add(stage, std::make_shared<Drawing>(solid(800, 480, 0xFFE0C090)));
+  // A frame, opaque but for a hole in its middle, over a block that shows through the hole.
+  auto& beneath = add(stage, std::make_shared<Drawing>(solid(40, 40, kGreen)));
+  beneath.setPosition(470, 290);
+  BitmapData framePixels(400, 320, 0xFF604080);
+  for (int y = 80; y < 240; ++y) {
+    for (int x = 120; x < 280; ++x) framePixels.pixels()[static_cast<std::size_t>(y) * 400 + x] = 0;
+  }
+  add(stage, std::make_shared<Drawing>(drawingOf(framePixels))).setPosition(450, 250);
   auto& mover = add(stage, std::make_shared<Drawing>(solid(60, 40, kRed)));
   mover.setPosition(100, 100);
   auto& glowing = add(stage, container());
@@ -131,6 +139,9 @@ TEST_F(RenderWindowTest, EveryChangeDrawnInAreasShowsWhatTheWholeShows) {
 
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"a move", [&] { mover.setX(130.3); }},
+      {"what lies beneath the hole moves", [&] { beneath.setPosition(520, 310); }},
+      {"a move over the frame", [&] { mover.setPosition(470, 255); }},
+      {"a move back", [&] { mover.setPosition(130.3, 100); }},
       {"a turn and a scale", [&] { mover.setRotation(20), mover.setScaleX(1.3); }},
       {"a fade", [&] { mover.setAlpha(0.4); }},
       {"a glow's pulse", [&] { glow.strength = 4, glow.alpha = 0.6, glowing.setFilters({glow}); }},
@@ -155,8 +166,13 @@ TEST_F(RenderWindowTest, EveryChangeDrawnInAreasShowsWhatTheWholeShows) {
       {"the hand moves on the still picture", [&] { hand.setPosition(250, 120); }},
   };
   for (const auto& [what, change] : changes) {
+    const std::uint64_t hidden = painter.kept().stats().hiddenAreas;
     change();
     drawAndCompare(stage, painter, what);
+    // Over the opaque backdrop, nothing beneath an area is drawn, nor is the area filled first.
+    if (std::string(what) == "a move") {
+      EXPECT_GT(painter.kept().stats().hiddenAreas, hidden);
+    }
   }
   const KeptPicture::Stats after = painter.kept().stats();
   // The veil and the still picture cover the screen: each is drawn whole; what moves beneath the
