@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <future>
 #include <set>
 #include <stdexcept>
@@ -54,6 +55,11 @@ int scaledSide(int side, double fraction) {
 std::size_t pageSize(const AtlasPage& page, double fraction) {
   return static_cast<std::size_t>(scaledSide(page.width, fraction)) *
          static_cast<std::size_t>(scaledSide(page.height, fraction)) * kBytesPerPixel;
+}
+
+// What a page holds while it is decoded: its pixels at the bake's size, and shrunk.
+std::size_t decodeSize(const AtlasPage& page, double fraction) {
+  return pageSize(page, 1) + (fraction < 1 ? pageSize(page, fraction) : 0);
 }
 
 std::runtime_error sdlError(const std::string& what) {
@@ -410,12 +416,25 @@ void SdlCanvas::loadPagesOf(const DisplayObject& root, const Matrix& m) {
   // New pages mostly come with a new room. What the heaps hold free (the last room's tree, its
   // pages) goes back to the system before they are decoded, and the decoders' buffers after.
   returnFreedMemory();
-  std::vector<std::pair<std::size_t, std::future<DecodedPage>>> decoding;
-  decoding.reserve(missing.size());
-  for (const std::size_t i : missing)
+  // While a page is decoded it holds its pixels at the bake's size and shrunk, and a room may
+  // bring ten pages: pages decode side by side only while those under way hold at most
+  // kDecodeBudget bytes (one at least), each loaded as soon as it is decoded.
+  std::deque<std::pair<std::size_t, std::future<DecodedPage>>> decoding;
+  std::size_t decodingBytes = 0;
+  const auto loadOldest = [&] {
+    auto [i, page] = std::move(decoding.front());
+    decoding.pop_front();
+    decodingBytes -= decodeSize(pages[i], pageFraction_);
+    addPage(i, page.get(), pageFraction_);
+  };
+  for (const std::size_t i : missing) {
+    const std::size_t bytes = decodeSize(pages[i], pageFraction_);
+    while (!decoding.empty() && decodingBytes + bytes > kDecodeBudget) loadOldest();
     decoding.emplace_back(
         i, std::async(std::launch::async, loadSurface, pages[i].file, pageFraction_));
-  for (auto& [i, surface] : decoding) addPage(i, surface.get(), pageFraction_);
+    decodingBytes += bytes;
+  }
+  while (!decoding.empty()) loadOldest();
   returnFreedMemory();
 }
 

@@ -13,8 +13,9 @@
 //   scale; the most that one picture of the story draws from is 36 MB. The pages that make way
 //   for a picture's new ones go before those are decoded.
 // - The pages that a picture needs and that are not loaded are decoded side by side, each on a
-//   thread of its own, before it is drawn: a room's first picture waits for its largest page
-//   rather than for all of them one after the other.
+//   thread of its own, before it is drawn, as many at once as hold at most kDecodeBudget bytes
+//   while they are decoded (at the bake's size and shrunk): a room's first picture waits for a
+//   few pages at a time rather than for each in turn, and never holds all of them twice over.
 // - Consecutive drawings of one texture go to the GPU in one call; the vertex buffers are kept
 //   between frames, so a steady frame allocates nothing.
 // - A text field is rendered at the pixel size it shows on screen, aligned in its box, centred
@@ -72,6 +73,7 @@ class SdlCanvas final : public Canvas {
   };
 
   static constexpr std::size_t kPageBudget = std::size_t{48} << 20U;
+  static constexpr std::size_t kDecodeBudget = std::size_t{16} << 20U;
 
   SdlCanvas(SDL_Renderer& renderer, const Library& library, std::string fontDir);
   SdlCanvas(const SdlCanvas&) = delete;
