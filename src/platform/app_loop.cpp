@@ -39,9 +39,10 @@ void setInputHints() {
 // With no GPU, the GL driver rasterises on the CPU, by default on a thread for every core, and
 // every one of them takes part in every picture. Most pictures of the game draw again a few small
 // areas (KeptPicture), for which waking that many threads costs more than the drawing: at 1200 x
-// 720 on 15 cores, the start screen and the pause screen took 40% less CPU with three threads
-// than with one a core, and three still draw a whole picture within a fifth of a tick. A number
-// set in the environment wins; a GPU's driver reads none of this.
+// 720 on 15 cores, the start screen and the pause screen took some 40% less CPU with three
+// threads than with one a core; two cost no less than three, and drew the benchmark's slowest
+// pictures (its 99th percentile) in 12.7 ms against 8.5. A number set in the environment wins;
+// a GPU's driver reads none of this.
 constexpr const char* kRasteriserThreads = "LP_NUM_THREADS";
 constexpr const char* kFewRasteriserThreads = "3";
 
