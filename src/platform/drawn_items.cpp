@@ -67,7 +67,7 @@ void DrawnItems::collect(const DisplayObject& root, const Matrix& m, double pixe
 
 void DrawnItems::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) {
   const std::size_t count = count_++;
-  if (d.hitArea || d.page < 0 || d.texW <= 0 || d.texH <= 0 || alpha <= 0) return;
+  if (!drawsFromPage(d, alpha)) return;
   std::uint64_t key = mix(static_cast<std::uint64_t>(Kind::Drawing),
                           static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&d)));
   const Rect box = m.apply(d.bounds);

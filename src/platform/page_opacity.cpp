@@ -23,8 +23,8 @@ void PageOpacity::learn(std::size_t page, Cells cells) {
 
 bool PageOpacity::hides(const DrawingDef& d, const Matrix& m, const PixelBox& area,
                         double fraction) const {
-  if (area.empty() || d.hitArea || d.page < 0 || d.texW <= 0 || d.texH <= 0 ||
-      d.bounds.width <= 0 || d.bounds.height <= 0 || fraction <= 0) {
+  if (area.empty() || !drawsFromPage(d, 1) || d.bounds.width <= 0 || d.bounds.height <= 0 ||
+      fraction <= 0) {
     return false;
   }
   if (std::abs(m.b) > kUpright || std::abs(m.c) > kUpright || m.a == 0 || m.d == 0) return false;

@@ -20,6 +20,11 @@
 
 namespace lumora {
 
+// Whether a drawing shows pixels of its page: hit areas and empty or unseen drawings do not.
+inline bool drawsFromPage(const DrawingDef& d, double alpha) {
+  return !d.hitArea && d.page >= 0 && d.texW > 0 && d.texH > 0 && alpha > 0;
+}
+
 class PageOpacity {
  public:
   static constexpr int kCell = 16;  // texels of the bake a side

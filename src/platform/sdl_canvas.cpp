@@ -102,11 +102,6 @@ DecodedPage loadSurface(const std::string& file, double fraction) {
   return {std::move(shrunk), std::move(opaque)};
 }
 
-// Whether a drawing shows pixels of its page: hit areas and empty or unseen drawings do not.
-bool drawsFromPage(const DrawingDef& d, double alpha) {
-  return !d.hitArea && d.page >= 0 && d.texW > 0 && d.texH > 0 && alpha > 0;
-}
-
 // The pages that a tree draws from, found by the same walk that draws it.
 class PageCollector final : public Canvas {
  public:
