@@ -14,6 +14,29 @@ constexpr double kUpright = 1e-9;
 // and the linear shrinking that loaded it one texel of the bake.
 double sampleReach(double fraction) { return 1 + 1 / fraction; }
 
+// The cells, along one axis, that the reach from any sample point in `cell` overlaps.
+std::pair<int, int> cellsReached(int cell, double reach, int cells) {
+  const int first =
+      static_cast<int>(std::floor((cell * PageOpacity::kCell - reach) / PageOpacity::kCell));
+  const int last =
+      static_cast<int>(std::floor(((cell + 1) * PageOpacity::kCell + reach) / PageOpacity::kCell));
+  return {std::max(first, 0), std::min(last, cells - 1)};
+}
+
+// Whether every cell from column `left` to `right` and row `top` to `bottom` is marked.
+bool allMarked(const std::vector<bool>& marks, int columns, int left, int right, int top,
+               int bottom) {
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (!marks[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                 static_cast<std::size_t>(column)]) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void PageOpacity::learn(std::size_t page, Cells cells) {
@@ -62,15 +85,56 @@ bool PageOpacity::opaqueTexels(const Cells& c, double left, double top, double r
   if (firstColumn < 0 || firstRow < 0 || lastColumn >= c.columns || lastRow >= c.rows) {
     return false;
   }
-  for (int row = firstRow; row <= lastRow; ++row) {
-    for (int column = firstColumn; column <= lastColumn; ++column) {
-      if (!c.opaque[static_cast<std::size_t>(row) * static_cast<std::size_t>(c.columns) +
-                    static_cast<std::size_t>(column)]) {
-        return false;
+  return allMarked(c.opaque, c.columns, firstColumn, lastColumn, firstRow, lastRow);
+}
+
+std::optional<std::vector<PageOpacity::TexelBox>> PageOpacity::shownParts(const DrawingDef& d,
+                                                                          double fraction) const {
+  if (!drawsFromPage(d, 1) || fraction <= 0) return std::nullopt;
+  const auto page = static_cast<std::size_t>(d.page);
+  if (page >= pages_.size() || pages_[page].clear.empty()) return std::nullopt;
+  const Cells& c = pages_[page];
+  const double reach = sampleReach(fraction);
+  const int right = d.texX + d.texW;
+  const int bottom = d.texY + d.texH;
+  std::vector<TexelBox> parts;
+  std::vector<std::size_t> above;  // the parts that reach down to this row, which it may lengthen
+  std::vector<std::size_t> here;
+  for (int row = d.texY / kCell; row * kCell < bottom; ++row) {
+    const int top = std::max(row * kCell, d.texY);
+    const int rowBottom = std::min((row + 1) * kCell, bottom);
+    here.clear();
+    int column = d.texX / kCell;
+    while (column * kCell < right) {
+      if (!showsAround(c, column, row, reach)) {
+        ++column;
+        continue;
+      }
+      const int left = std::max(column * kCell, d.texX);
+      while (column * kCell < right && showsAround(c, column, row, reach)) ++column;
+      const int runRight = std::min(column * kCell, right);
+      const auto same = std::find_if(above.begin(), above.end(), [&](std::size_t i) {
+        return parts[i].left == left && parts[i].right == runRight;
+      });
+      if (same != above.end()) {
+        parts[*same].bottom = rowBottom;
+        here.push_back(*same);
+      } else {
+        parts.push_back({left, top, runRight, rowBottom});
+        here.push_back(parts.size() - 1);
       }
     }
+    std::swap(above, here);
   }
-  return true;
+  return parts;
+}
+
+// Whether a pixel sampling the page anywhere in the cell may take colour from a texel not clear.
+bool PageOpacity::showsAround(const Cells& c, int column, int row, double reach) {
+  if (column >= c.columns || row >= c.rows) return true;
+  const auto [firstColumn, lastColumn] = cellsReached(column, reach, c.columns);
+  const auto [firstRow, lastRow] = cellsReached(row, reach, c.rows);
+  return !allMarked(c.clear, c.columns, firstColumn, lastColumn, firstRow, lastRow);
 }
 
 }  // namespace lumora

@@ -41,7 +41,7 @@ PictureDifference screenAgainstWhole(SdlCanvas& canvas, const DisplayObject& roo
                          static_cast<Uint8>((background >> 8U) & 0xFFU),
                          static_cast<Uint8>(background & 0xFFU), SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&renderer);
-  canvas.render(root, view);
+  canvas.renderPlainly(root, view);
   const std::vector<std::uint32_t> drawn = readPixels(renderer, width, height);
   SDL_SetRenderTarget(&renderer, previous);
 

@@ -1,5 +1,6 @@
-// What the screen shows against what drawing the whole tree shows, for checking that a picture
-// drawn in areas (KeptPicture) is the picture drawn whole.
+// What the screen shows against what drawing the whole tree the plain way shows, for checking that
+// a picture drawn in areas (KeptPicture), each drawing as the parts of it that show, is the
+// picture drawn whole, each drawing as one quad.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +20,8 @@ struct PictureDifference {
 };
 
 // The renderer's screen (its default target, as last drawn) against `root` drawn whole through
-// `view` over `background` (0xRRGGBB) onto it, which it then shows. Throws std::runtime_error
-// when a picture cannot be read.
+// `view` over `background` (0xRRGGBB) plainly (SdlCanvas::renderPlainly) onto it, which it then
+// shows. Throws std::runtime_error when a picture cannot be read.
 PictureDifference screenAgainstWhole(SdlCanvas& canvas, const DisplayObject& root,
                                      const Matrix& view, std::uint32_t background);
 

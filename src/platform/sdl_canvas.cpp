@@ -62,6 +62,13 @@ std::size_t decodeSize(const AtlasPage& page, double fraction) {
   return pageSize(page, 1) + (fraction < 1 ? pageSize(page, fraction) : 0);
 }
 
+// Along one axis, the drawing's point at `texel` of its page: at its first and last texels its
+// own edges exactly, so that its parts meet the edges where the whole would have been drawn.
+double pointAt(int texel, int first, int count, double origin, double size) {
+  if (texel == first + count) return origin + size;
+  return origin + (texel - first) * size / count;
+}
+
 std::runtime_error sdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -135,6 +142,17 @@ void SdlCanvas::render(const DisplayObject& root, const Matrix& view, const Matr
   drawAreas(root, view * matrix, std::span(&whole, 1), nullptr);
 }
 
+void SdlCanvas::renderPlainly(const DisplayObject& root, const Matrix& view) {
+  plainly_ = true;
+  try {
+    render(root, view);
+  } catch (...) {
+    plainly_ = false;
+    throw;
+  }
+  plainly_ = false;
+}
+
 void SdlCanvas::renderAreas(const DisplayObject& root, const Matrix& view,
                             std::span<const Area> areas, SDL_Color under) {
   beginFrame(view);
@@ -183,6 +201,7 @@ void SdlCanvas::drawAreas(const DisplayObject& root, const Matrix& m, std::span<
       }
       items_ = 0;
       from_ = a.hiddenFrom.value_or(0);
+      fromHiding_ = a.hiddenFrom.has_value();
       renderContent(root, m, *this);
       flush();
       if (open_ != 0) break;
@@ -207,6 +226,7 @@ void SdlCanvas::finishFrame() {
   skipped_ = 0;
   items_ = 0;
   from_ = 0;
+  fromHiding_ = false;
   batchTexture_ = nullptr;
   open_ = 0;
   tracked_ = -1;
@@ -293,24 +313,91 @@ void SdlCanvas::flush() {
 
 // --- what is drawn ---
 
+template <class Add>
+void SdlCanvas::addItem(SDL_Texture& texture, Add add) {
+  if (!hidingArea()) {
+    add();
+    return;
+  }
+  // The batch holds only this item's quads, the texture's blend mode taken when it is drawn.
+  flush();
+  SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
+  try {
+    add();
+    flush();
+  } catch (...) {
+    SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
+    throw;
+  }
+  SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
+}
+
 void SdlCanvas::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) {
   if (beforeFirst() || skipped_ > 0 || !drawsFromPage(d, alpha)) return;
   SDL_Texture& t = page(d.page);
   // A page's pixels are the library's: its index names them, whether or not it was let go since.
   if (recording_ >= 0) note(static_cast<std::uint64_t>(d.page));
-  // Texture coordinates are the bake's pixels, whatever share of them the page was loaded with.
   const AtlasPage& atlas = library_.pages()[static_cast<std::size_t>(d.page)];
+  const SDL_Color colour{255, 255, 255, alphaByte(alpha)};
+  const ShownParts* parts = shownParts(d);
+  addItem(t, [&] {
+    if (parts == nullptr) {
+      addQuad(&t, texelQuad(d, atlas, {d.texX, d.texY, d.texX + d.texW, d.texY + d.texH}, colour),
+              m);
+    } else if (m.b == 0 && m.c == 0) {
+      for (const PageOpacity::TexelBox& part : parts->boxes) {
+        addQuad(&t, texelQuad(d, atlas, part, colour), m);
+      }
+    } else if (!parts->boxes.empty()) {
+      // Turned, parts that meet along an edge but not at its ends could leave a pixel on that
+      // edge to neither or both, by rounding: one quad around them all has no edge inside.
+      addQuad(&t, texelQuad(d, atlas, parts->around, colour), m);
+    }
+  });
+}
+
+// The quad of some of a drawing's texels. Texture coordinates are the bake's pixels, whatever share
+// of them the page was loaded with.
+SdlCanvas::Quad SdlCanvas::texelQuad(const DrawingDef& d, const AtlasPage& atlas,
+                                     const PageOpacity::TexelBox& texels, SDL_Color colour) {
   const auto w = static_cast<float>(atlas.width), h = static_cast<float>(atlas.height);
-  const Quad q{d.bounds.x,
-               d.bounds.y,
-               d.bounds.x + d.bounds.width,
-               d.bounds.y + d.bounds.height,
-               static_cast<float>(d.texX) / w,
-               static_cast<float>(d.texY) / h,
-               static_cast<float>(d.texX + d.texW) / w,
-               static_cast<float>(d.texY + d.texH) / h,
-               SDL_Color{255, 255, 255, alphaByte(alpha)}};
-  addQuad(&t, q, m);
+  const Rect& b = d.bounds;
+  return {pointAt(texels.left, d.texX, d.texW, b.x, b.width),
+          pointAt(texels.top, d.texY, d.texH, b.y, b.height),
+          pointAt(texels.right, d.texX, d.texW, b.x, b.width),
+          pointAt(texels.bottom, d.texY, d.texH, b.y, b.height),
+          static_cast<float>(texels.left) / w,
+          static_cast<float>(texels.top) / h,
+          static_cast<float>(texels.right) / w,
+          static_cast<float>(texels.bottom) / h,
+          colour};
+}
+
+// Worked out once a drawing for the fraction its page is loaded with (and again should another
+// drawing come to lie where it did); null while its page's texels are not known, or when drawing
+// plainly.
+const SdlCanvas::ShownParts* SdlCanvas::shownParts(const DrawingDef& d) {
+  if (plainly_) return nullptr;
+  const double fraction = pages_[static_cast<std::size_t>(d.page)].fraction;
+  const PageOpacity::TexelBox texels{d.texX, d.texY, d.texX + d.texW, d.texY + d.texH};
+  const auto known = shownParts_.find(&d);
+  if (known != shownParts_.end() && known->second.page == d.page &&
+      known->second.texels == texels && known->second.fraction == fraction) {
+    return &known->second;
+  }
+  std::optional<std::vector<PageOpacity::TexelBox>> boxes = opacity_.shownParts(d, fraction);
+  if (!boxes) return nullptr;
+  ShownParts& p = shownParts_[&d];
+  p.page = d.page;
+  p.texels = texels;
+  p.fraction = fraction;
+  p.boxes = std::move(*boxes);
+  p.around = p.boxes.empty() ? PageOpacity::TexelBox{} : p.boxes.front();
+  for (const PageOpacity::TexelBox& b : p.boxes) {
+    p.around = {std::min(p.around.left, b.left), std::min(p.around.top, b.top),
+                std::max(p.around.right, b.right), std::max(p.around.bottom, b.bottom)};
+  }
+  return &p;
 }
 
 void SdlCanvas::drawBitmap(const BitmapData& b, const Matrix& m, double alpha) {
@@ -326,7 +413,7 @@ void SdlCanvas::drawBitmap(const BitmapData& b, const Matrix& m, double alpha) {
                1,
                1,
                SDL_Color{255, 255, 255, alphaByte(alpha)}};
-  addQuad(&t, q, m);
+  addItem(t, [&] { addQuad(&t, q, m); });
 }
 
 void SdlCanvas::drawText(const TextField& t, const Matrix& m, double alpha) {

@@ -28,9 +28,13 @@
 // - renderAreas() draws only some areas of the picture, over what the target holds elsewhere:
 //   each area is filled with the colour under everything, then what lies on it is drawn, cut at
 //   its edge; an area that an opaque item hides whole (PageOpacity) starts from that item, with
-//   neither fill nor what lies beneath. A glow is composited from all of its group, wherever that
-//   lies, and not at all when it reaches no area; the pixels inside an area are those that drawing
-//   the whole would give.
+//   neither fill nor what lies beneath, and draws that item unblended (its pixels there are its
+//   own alone, and blending them would only cost the rasteriser). A glow is composited from all
+//   of its group, wherever that lies, and not at all when it reaches no area; the pixels inside
+//   an area are those that drawing the whole would give.
+// - A drawing is drawn as the parts of it that show (PageOpacity::shownParts): where its texels
+//   are clear as far as sampling reaches, nothing is drawn, which changes no pixel. Turned, the
+//   parts become one quad around them all.
 // - A page, font or text texture that cannot be had throws std::runtime_error naming it; the
 //   renderer's target is restored on every way out of render().
 //
@@ -86,6 +90,9 @@ class SdlCanvas final : public Canvas {
   // applied), through `view * matrix`, over what the renderer's current target holds. `view` maps
   // points to the target's pixels; glows blur by its scale.
   void render(const DisplayObject& root, const Matrix& view, const Matrix& matrix = {});
+  // The same with every drawing drawn as one quad, clear texels and all: the plain way, which
+  // render() must match.
+  void renderPlainly(const DisplayObject& root, const Matrix& view);
   // An area of the target (its pixels) to draw; `hiddenFrom`, the item of the walk of the tree
   // (drawings, texts and bitmaps, counted from 0) that hides the whole area, so that nothing
   // before it need be drawn there, nor the area filled.
@@ -141,6 +148,15 @@ class SdlCanvas final : public Canvas {
     std::size_t bytes = 0;       // as a texture
     std::uint64_t lastUsed = 0;  // the picture it was last drawn in
   };
+  // The parts of a drawing that show, for its texels and the fraction its page was loaded with,
+  // and the box around them all.
+  struct ShownParts {
+    int page = -1;
+    PageOpacity::TexelBox texels;
+    double fraction = 0;
+    std::vector<PageOpacity::TexelBox> boxes;
+    PageOpacity::TexelBox around;
+  };
   struct BitmapTexture {
     TextureHandle texture;
     std::uint64_t version = 0;
@@ -150,6 +166,9 @@ class SdlCanvas final : public Canvas {
   };
 
   void addQuad(SDL_Texture* texture, const Quad& q, const Matrix& m);
+  const ShownParts* shownParts(const DrawingDef& d);
+  static Quad texelQuad(const DrawingDef& d, const AtlasPage& atlas,
+                        const PageOpacity::TexelBox& texels, SDL_Color colour);
   void flush();
   SDL_Texture& page(int index);
   void loadPagesOf(const DisplayObject& root, const Matrix& m);
@@ -173,6 +192,11 @@ class SdlCanvas final : public Canvas {
                  const SDL_Color* under);
   // Counts an item of the walk; whether it lies before the area's first.
   bool beforeFirst() { return items_++ < from_; }
+  // Whether the item just met is the one that hides the area.
+  [[nodiscard]] bool hidingArea() const { return fromHiding_ && items_ == from_ + 1; }
+  // Adds the quads of `texture` that `add` adds, drawn unblended when the item hides the area.
+  template <class Add>
+  void addItem(SDL_Texture& texture, Add add);
   void finishFrame();
   [[nodiscard]] bool outsideArea(const Rect& box) const;
   [[nodiscard]] bool reachesNoArea(const std::vector<GlowFilter>& filters,
@@ -186,6 +210,8 @@ class SdlCanvas final : public Canvas {
 
   std::vector<Page> pages_;
   PageOpacity opacity_;
+  std::unordered_map<const DrawingDef*, ShownParts> shownParts_;
+  bool plainly_ = false;       // every drawing whole
   std::size_t pageBytes_ = 0;  // of the pages loaded
   double pageFraction_ = 0;    // of the bake's pixels a side that pages are loaded with
   std::unordered_map<const BitmapData*, BitmapTexture> bitmaps_;
@@ -203,6 +229,7 @@ class SdlCanvas final : public Canvas {
   std::size_t skipped_ = 0;         // filtered groups open that reach no area, so draw nothing
   std::size_t items_ = 0;           // drawings, texts and bitmaps met so far in the area's walk
   std::size_t from_ = 0;            // the first of them that the area draws
+  bool fromHiding_ = false;         // and that one hides the area whole
   std::vector<Group> groups_;       // kept between frames; the first open_ are open
   std::size_t open_ = 0;
   int tracked_ = -1;  // the innermost open group that goes offscreen, or -1

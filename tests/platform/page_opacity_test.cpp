@@ -1,5 +1,5 @@
 // Where a drawing hides what lies beneath it: only where every texel that a pixel's colour can
-// come from is opaque, the page's shrinking and sampling included.
+// come from is opaque, the page's shrinking and sampling included; and where it shows at all.
 #include "platform/page_opacity.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +64,55 @@ TEST_F(PageOpacityTest, HidesNothingTurnedOrUnknownAndMirrorsTheTexels) {
   DrawingDef hit = drawing_;
   hit.hitArea = true;
   EXPECT_FALSE(opacity_.hides(hit, Matrix::scaling(1, 1), area, 0.5)) << "a hit area";
+}
+
+// A page of 128 x 64 texels (8 x 4 cells), clear but for a texel in the cell at column 2, row 1
+// and one in the cell at column 6, row 3. Sampling reaches less than a cell, so the parts that
+// show are the cells next to those two, or on them, cut to the drawing's texels.
+TEST(ShownPartsTest, LeavesOutWhatOnlyClearTexelsColour) {
+  PageOpacity opacity;
+  opacity.learn(
+      3, PageOpacity::measure(128, 64, [](int x, int y) {
+        return static_cast<std::uint8_t>((x == 40 && y == 20) || (x == 100 && y == 60) ? 1 : 0);
+      }));
+  using Box = PageOpacity::TexelBox;
+  const struct {
+    const char* what;
+    Box texels;
+    std::vector<Box> parts;
+  } cases[] = {
+      {"the whole page, rows that show the same merged",
+       {0, 0, 128, 64},
+       {{16, 0, 64, 48}, {80, 32, 128, 64}}},
+      {"its texels starting and ending inside cells",
+       {20, 8, 120, 58},
+       {{20, 8, 64, 48}, {80, 32, 120, 58}}},
+      {"clear itself, its sampling reaching the texel beside it",
+       {16, 0, 32, 16},
+       {{16, 0, 32, 16}}},
+      {"clear and far from any other", {64, 0, 80, 16}, {}},
+  };
+  for (const auto& c : cases) {
+    DrawingDef d;
+    d.page = 3;
+    d.texX = c.texels.left;
+    d.texY = c.texels.top;
+    d.texW = c.texels.right - c.texels.left;
+    d.texH = c.texels.bottom - c.texels.top;
+    for (const double fraction : {0.25, 1.0}) {
+      const auto parts = opacity.shownParts(d, fraction);
+      ASSERT_TRUE(parts.has_value()) << c.what;
+      EXPECT_EQ(*parts, c.parts) << c.what << ", " << fraction << " of the texels loaded";
+    }
+  }
+}
+
+TEST(ShownPartsTest, KnowsNothingOfAPageNotDecoded) {
+  PageOpacity opacity;
+  DrawingDef d;
+  d.page = 0;
+  d.texW = d.texH = 16;
+  EXPECT_FALSE(opacity.shownParts(d, 1).has_value());
 }
 
 }  // namespace

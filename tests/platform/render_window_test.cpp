@@ -129,6 +129,16 @@ TEST_F(RenderWindowTest, EveryChangeDrawnInAreasShowsWhatTheWholeShows) {
   veil.setVisible(false);
   auto& hand = add(stage, std::make_shared<Drawing>(solid(30, 30, 0xC0FFFFFF)));
   hand.setPosition(300, 300);
+  // A ring, clear in its middle, its inner edge half clear: drawn as the parts of it that show.
+  BitmapData ringPixels(120, 120, 0xFFE08020);
+  for (int y = 26; y < 94; ++y) {
+    for (int x = 26; x < 94; ++x) {
+      const bool edge = x < 30 || x >= 90 || y < 30 || y >= 90;
+      ringPixels.pixels()[static_cast<std::size_t>(y) * 120 + x] = edge ? 0x60E08020 : 0;
+    }
+  }
+  auto& ring = add(stage, std::make_shared<Drawing>(drawingOf(ringPixels)));
+  ring.setPosition(680, 330);
 
   SdlPainter painter(*loop_, library_, fontDir());
   loop_->setPainter(&painter);
@@ -143,6 +153,8 @@ TEST_F(RenderWindowTest, EveryChangeDrawnInAreasShowsWhatTheWholeShows) {
       {"a move over the frame", [&] { mover.setPosition(470, 255); }},
       {"a move back", [&] { mover.setPosition(130.3, 100); }},
       {"a turn and a scale", [&] { mover.setRotation(20), mover.setScaleX(1.3); }},
+      {"a ring turns and grows",
+       [&] { ring.setRotation(33), ring.setScaleX(1.7), ring.setScaleY(0.6), ring.setX(650.2); }},
       {"a fade", [&] { mover.setAlpha(0.4); }},
       {"a glow's pulse", [&] { glow.strength = 4, glow.alpha = 0.6, glowing.setFilters({glow}); }},
       {"a glow's content moves", [&] { glowing.setY(205); }},

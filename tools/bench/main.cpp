@@ -6,7 +6,8 @@
 //   lumora-bench [--stories N] [--compare]
 //
 // With --compare, each route is played on its own canvas (two on each) and every picture, drawn
-// in areas as the game draws it, is compared with the same drawn whole.
+// in areas and in parts as the game draws it, is compared with the same drawn whole, each drawing
+// as one quad.
 //
 // With no display it needs SDL_VIDEODRIVER=offscreen, which draws through OpenGL all the same.
 // The status is 0 when every story was played to its end, whatever the figures; 1 when one

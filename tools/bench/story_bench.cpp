@@ -70,7 +70,8 @@ void StoryBench::drawPicture() {
   changePending_ = false;
 }
 
-// The screen as the kept picture left it against the whole drawn anew (which it then shows).
+// The screen as the kept picture left it against the whole drawn anew the plain way (which it
+// then shows).
 void StoryBench::compareWithWhole() {
   const Stage& stage = game().runtime.stage();
   const ScreenSize size = screen_.loop().drawableSize();
