@@ -10,7 +10,8 @@
 
 namespace lumora {
 
-// Call once, before anything large is made; later calls change nothing.
+// Call once, before anything large is made or any thread started; later calls change nothing.
+// Keeps the top of the heap from going back and forth between pictures, too.
 void returnLargeBlocks();
 
 // Hands the free pages inside the heaps back to the system: a millisecond or few, for the moments
