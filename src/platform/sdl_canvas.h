@@ -33,8 +33,9 @@
 //   of its group, wherever that lies, and not at all when it reaches no area; the pixels inside
 //   an area are those that drawing the whole would give.
 // - A drawing is drawn as the parts of it that show (PageOpacity::shownParts): where its texels
-//   are clear as far as sampling reaches, nothing is drawn, which changes no pixel. Turned, the
-//   parts become one quad around them all.
+//   are clear as far as sampling reaches, nothing is drawn, as a clear texel blends into nothing
+//   (across a part, texture coordinates may round a level or two apart from across the whole).
+//   Turned, the parts become one quad around them all.
 // - A page, font or text texture that cannot be had throws std::runtime_error naming it; the
 //   renderer's target is restored on every way out of render().
 //
