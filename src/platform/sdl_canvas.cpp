@@ -73,7 +73,7 @@ std::runtime_error sdlError(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
 
-// Where a decoded page is opaque, at the bake's size.
+// Where a decoded page is opaque or clear, at the bake's size.
 PageOpacity::Cells opacityOf(const SDL_Surface& page) {
   const SDL_PixelFormat& f = *page.format;
   const auto* bytes = static_cast<const std::uint8_t*>(page.pixels);
@@ -89,8 +89,8 @@ PageOpacity::Cells opacityOf(const SDL_Surface& page) {
   });
 }
 
-// A page's pixels, shrunk to `fraction` of them a side, and where it is opaque; any thread may
-// decode one.
+// A page's pixels, shrunk to `fraction` of them a side, and where it is opaque or clear; any
+// thread may decode one.
 DecodedPage loadSurface(const std::string& file, double fraction) {
   SurfaceHandle decoded(IMG_Load(file.c_str()));
   if (!decoded) throw std::runtime_error("cannot load texture " + file + ": " + IMG_GetError());
@@ -99,14 +99,14 @@ DecodedPage loadSurface(const std::string& file, double fraction) {
     decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!decoded) throw sdlError("cannot convert texture " + file);
   }
-  PageOpacity::Cells opaque = opacityOf(*decoded);
-  if (fraction >= 1) return {std::move(decoded), std::move(opaque)};
+  PageOpacity::Cells cells = opacityOf(*decoded);
+  if (fraction >= 1) return {std::move(decoded), std::move(cells)};
   SurfaceHandle shrunk(SDL_CreateRGBSurfaceWithFormat(0, scaledSide(decoded->w, fraction),
                                                       scaledSide(decoded->h, fraction),
                                                       kBitsPerPixel, decoded->format->format));
   if (!shrunk || SDL_SoftStretchLinear(decoded.get(), nullptr, shrunk.get(), nullptr) != 0)
     throw sdlError("cannot shrink texture " + file);
-  return {std::move(shrunk), std::move(opaque)};
+  return {std::move(shrunk), std::move(cells)};
 }
 
 // The pages that a tree draws from, found by the same walk that draws it.
@@ -200,8 +200,7 @@ void SdlCanvas::drawAreas(const DisplayObject& root, const Matrix& m, std::span<
         SDL_RenderFillRect(&renderer_, &area);
       }
       items_ = 0;
-      from_ = a.hiddenFrom.value_or(0);
-      fromHiding_ = a.hiddenFrom.has_value();
+      hiddenFrom_ = a.hiddenFrom;
       renderContent(root, m, *this);
       flush();
       if (open_ != 0) break;
@@ -225,8 +224,7 @@ void SdlCanvas::finishFrame() {
   area_ = nullptr;
   skipped_ = 0;
   items_ = 0;
-  from_ = 0;
-  fromHiding_ = false;
+  hiddenFrom_.reset();
   batchTexture_ = nullptr;
   open_ = 0;
   tracked_ = -1;
@@ -528,7 +526,7 @@ void SdlCanvas::addPage(std::size_t index, DecodedPage decoded, double fraction)
   if (!t) throw sdlError("cannot make a texture of " + atlas.file);
   SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-  opacity_.learn(index, std::move(decoded.opaque));
+  opacity_.learn(index, std::move(decoded.cells));
   Page& p = pages_[index];
   p.texture = std::move(t);
   p.fraction = fraction;
@@ -651,7 +649,7 @@ void SdlCanvas::setTarget(SDL_Texture* target) {
 
 void SdlCanvas::beginFiltered(const std::vector<GlowFilter>& filters, const Rect& stageBounds) {
   // An area's first item lies in no filtered group, so a group begun before it ends before it.
-  if (skipped_ > 0 || items_ < from_ ||
+  if (skipped_ > 0 || items_ < hiddenFrom_.value_or(0) ||
       (tracked_ < 0 && area_ != nullptr && reachesNoArea(filters, stageBounds))) {
     ++skipped_;
     return;

@@ -59,10 +59,10 @@
 
 namespace lumora {
 
-// A page as decoded: its pixels as they are to be loaded, and where it is opaque.
+// A page as decoded: its pixels as they are to be loaded, and where it is opaque or clear.
 struct DecodedPage {
   SurfaceHandle surface;
-  PageOpacity::Cells opaque;
+  PageOpacity::Cells cells;
 };
 
 class SdlCanvas final : public Canvas {
@@ -192,9 +192,9 @@ class SdlCanvas final : public Canvas {
   void drawAreas(const DisplayObject& root, const Matrix& m, std::span<const Area> areas,
                  const SDL_Color* under);
   // Counts an item of the walk; whether it lies before the area's first.
-  bool beforeFirst() { return items_++ < from_; }
+  bool beforeFirst() { return items_++ < hiddenFrom_.value_or(0); }
   // Whether the item just met is the one that hides the area.
-  [[nodiscard]] bool hidingArea() const { return fromHiding_ && items_ == from_ + 1; }
+  [[nodiscard]] bool hidingArea() const { return hiddenFrom_ && items_ == *hiddenFrom_ + 1; }
   // Adds the quads of `texture` that `add` adds, drawn unblended when the item hides the area.
   template <class Add>
   void addItem(SDL_Texture& texture, Add add);
@@ -229,9 +229,8 @@ class SdlCanvas final : public Canvas {
   const SDL_Rect* area_ = nullptr;  // the area drawn in, or null for the whole target
   std::size_t skipped_ = 0;         // filtered groups open that reach no area, so draw nothing
   std::size_t items_ = 0;           // drawings, texts and bitmaps met so far in the area's walk
-  std::size_t from_ = 0;            // the first of them that the area draws
-  bool fromHiding_ = false;         // and that one hides the area whole
-  std::vector<Group> groups_;       // kept between frames; the first open_ are open
+  std::optional<std::size_t> hiddenFrom_;  // the first of them, which hides the area, if any
+  std::vector<Group> groups_;              // kept between frames; the first open_ are open
   std::size_t open_ = 0;
   int tracked_ = -1;  // the innermost open group that goes offscreen, or -1
   // The group drawn into the record instead of offscreen, or -1; what it drew so far.
