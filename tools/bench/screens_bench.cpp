@@ -64,7 +64,8 @@ void ScreensBench::measure(const std::string& screen) {
 }
 
 // Ticks at the game's rate of real time, each followed by its picture and its sound, as the
-// game's loop does.
+// game's loop does. Each picture is waited for: a driver that shows no window may put drawing
+// off, and a picture never drawn would cost nothing here.
 void ScreensBench::playFor(double seconds) {
   using Clock = std::chrono::steady_clock;
   const auto tick = std::chrono::duration_cast<Clock::duration>(
@@ -74,7 +75,7 @@ void ScreensBench::playFor(double seconds) {
       next + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   while (next < end) {
     player().tick();
-    screen_.loop().drawIfDirty();
+    screen_.drawToCompletion();
     screen_.playSound(1.0 / Runtime::kTicksPerSecond);
     next += tick;
     std::this_thread::sleep_until(next);
