@@ -52,9 +52,9 @@ void askForFewRasteriserThreads() {
 
 // The game draws in two dimensions and never tests depth or stencil, but SDL asks the driver for
 // a depth buffer by default, and a software rasteriser keeps one the screen's size and spends
-// time on it in every picture even with the test off. Without it, at 1200 x 720: 3.4 MB less memory,
-// and a picture of one opaque page over the whole screen took 2.97 ms of CPU against 3.43, a
-// blended one 3.9 against 4.3.
+// time on it in every picture even with the test off. Without it, at 1200 x 720: 3.4 MB less
+// memory, and a picture of one opaque page over the whole screen took 2.97 ms of CPU against 3.43,
+// a blended one 3.9 against 4.3.
 void askForNoDepthBuffer() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
