@@ -23,9 +23,13 @@ constexpr int kHeaps = 1;
 }  // namespace
 
 void returnLargeBlocks() {
-  static const bool done = mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes) != 0 &&
-                           mallopt(M_TRIM_THRESHOLD, kKeptTopBytes) != 0 &&
-                           mallopt(M_ARENA_MAX, kHeaps) != 0;
+  // Each setting is made whether or not another was refused (mallopt gives 0 then).
+  static const bool done = [] {
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
+    mallopt(M_ARENA_MAX, kHeaps);
+    return true;
+  }();
   static_cast<void>(done);
 }
 
