@@ -95,24 +95,23 @@ std::optional<std::vector<PageOpacity::TexelBox>> PageOpacity::shownParts(const 
   if (page >= pages_.size() || pages_[page].clear.empty()) return std::nullopt;
   const Cells& c = pages_[page];
   const double reach = sampleReach(fraction);
-  const int right = d.texX + d.texW;
-  const int bottom = d.texY + d.texH;
+  const TexelBox all = texelsOf(d);
   std::vector<TexelBox> parts;
   std::vector<std::size_t> above;  // the parts that reach down to this row, which it may lengthen
   std::vector<std::size_t> here;
-  for (int row = d.texY / kCell; row * kCell < bottom; ++row) {
-    const int top = std::max(row * kCell, d.texY);
-    const int rowBottom = std::min((row + 1) * kCell, bottom);
+  for (int row = all.top / kCell; row * kCell < all.bottom; ++row) {
+    const int top = std::max(row * kCell, all.top);
+    const int rowBottom = std::min((row + 1) * kCell, all.bottom);
     here.clear();
-    int column = d.texX / kCell;
-    while (column * kCell < right) {
+    int column = all.left / kCell;
+    while (column * kCell < all.right) {
       if (!showsAround(c, column, row, reach)) {
         ++column;
         continue;
       }
-      const int left = std::max(column * kCell, d.texX);
-      while (column * kCell < right && showsAround(c, column, row, reach)) ++column;
-      const int runRight = std::min(column * kCell, right);
+      const int left = std::max(column * kCell, all.left);
+      while (column * kCell < all.right && showsAround(c, column, row, reach)) ++column;
+      const int runRight = std::min(column * kCell, all.right);
       const auto same = std::find_if(above.begin(), above.end(), [&](std::size_t i) {
         return parts[i].left == left && parts[i].right == runRight;
       });

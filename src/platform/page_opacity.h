@@ -50,6 +50,10 @@ class PageOpacity {
     int left = 0, top = 0, right = 0, bottom = 0;
     bool operator==(const TexelBox&) const = default;
   };
+  // All the texels a drawing draws from.
+  [[nodiscard]] static TexelBox texelsOf(const DrawingDef& d) {
+    return {d.texX, d.texY, d.texX + d.texW, d.texY + d.texH};
+  }
 
   // The cells of `width` x `height` texels, from the alpha of each (`alphaOf(x, y)`).
   template <class AlphaOf>

@@ -340,8 +340,7 @@ void SdlCanvas::drawDrawing(const DrawingDef& d, const Matrix& m, double alpha) 
   const ShownParts* parts = shownParts(d);
   addItem(t, [&] {
     if (parts == nullptr) {
-      addQuad(&t, texelQuad(d, atlas, {d.texX, d.texY, d.texX + d.texW, d.texY + d.texH}, colour),
-              m);
+      addQuad(&t, texelQuad(d, atlas, PageOpacity::texelsOf(d), colour), m);
     } else if (m.b == 0 && m.c == 0) {
       for (const PageOpacity::TexelBox& part : parts->boxes) {
         addQuad(&t, texelQuad(d, atlas, part, colour), m);
@@ -377,7 +376,7 @@ SdlCanvas::Quad SdlCanvas::texelQuad(const DrawingDef& d, const AtlasPage& atlas
 const SdlCanvas::ShownParts* SdlCanvas::shownParts(const DrawingDef& d) {
   if (plainly_) return nullptr;
   const double fraction = pages_[static_cast<std::size_t>(d.page)].fraction;
-  const PageOpacity::TexelBox texels{d.texX, d.texY, d.texX + d.texW, d.texY + d.texH};
+  const PageOpacity::TexelBox texels = PageOpacity::texelsOf(d);
   const auto known = shownParts_.find(&d);
   if (known != shownParts_.end() && known->second.page == d.page &&
       known->second.texels == texels && known->second.fraction == fraction) {
@@ -649,7 +648,7 @@ void SdlCanvas::setTarget(SDL_Texture* target) {
 
 void SdlCanvas::beginFiltered(const std::vector<GlowFilter>& filters, const Rect& stageBounds) {
   // An area's first item lies in no filtered group, so a group begun before it ends before it.
-  if (skipped_ > 0 || items_ < hiddenFrom_.value_or(0) ||
+  if (skipped_ > 0 || items_ < firstDrawn() ||
       (tracked_ < 0 && area_ != nullptr && reachesNoArea(filters, stageBounds))) {
     ++skipped_;
     return;

@@ -191,8 +191,10 @@ class SdlCanvas final : public Canvas {
   void beginFrame(const Matrix& view);
   void drawAreas(const DisplayObject& root, const Matrix& m, std::span<const Area> areas,
                  const SDL_Color* under);
+  // The first item of the walk that the area draws.
+  [[nodiscard]] std::size_t firstDrawn() const { return hiddenFrom_.value_or(0); }
   // Counts an item of the walk; whether it lies before the area's first.
-  bool beforeFirst() { return items_++ < hiddenFrom_.value_or(0); }
+  bool beforeFirst() { return items_++ < firstDrawn(); }
   // Whether the item just met is the one that hides the area.
   [[nodiscard]] bool hidingArea() const { return hiddenFrom_ && items_ == *hiddenFrom_ + 1; }
   // Adds the quads of `texture` that `add` adds, drawn unblended when the item hides the area.
